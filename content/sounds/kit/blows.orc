@@ -12,7 +12,7 @@ giGlass ftgen 0, 0, -11, -2, 0.35, 1.8,  1, 1, 1,  2.32, 0.55, 0.6,  4.25, 0.3, 
 giChime ftgen 0, 0, -17, -2, 0.06, 3,  1, 1, 1,  1.003, 0.3, 0.9,  2, 0.22, 0.6,  2.76, 0.25, 0.35,  5.4, 0.1, 0.15
 
 instr Mode
-  Out poscil:a(transeg:a(0, 0.0005, 0, p4, p3 - 0.0005, -6, 0), p5)
+  Out poscil:a(transeg:a(0, 0.0005, 0, p4, p3 - 0.0005, -4.5, 0), p5)
 endin
 
 instr Contact
@@ -62,7 +62,7 @@ opcode Scatter, 0, iiiSiiiii
   iSwell Curve SSwell
   iPiece = 0
   while iPiece < iCount do
-    iWhere = limit((iPiece + random:i(-0.6, 1.4)) / iCount, 0, 1)
+    iWhere = abs(iPiece + random:i(-1.5, 2.5)) / (iCount + 1.5)
     Strike iStart + iWhere * iLength, iDb + dbamp(At(iSwell, iWhere) + 0.001) - random:i(0, 8),
            iMaterial, iLow * (iHigh / iLow) ^ random:i(0, 1), iRing * random:i(0.6, 1.2)
     iPiece += 1

@@ -28,8 +28,9 @@ endop
 instr AirLayer
   aAir = Band(Follow(p6), p7) * Swell(p5, p4)
   if p8 > 0 then
-    aFlutter randomi 0.3, 1.4, p8, 3
-    aAir *= aFlutter * aFlutter
+    ; Fast flutter is a rough surface and goes deep; slow flutter as deep would be a stutter.
+    iDepth = limit(p8 / 90, 0.3, 0.85)
+    aAir *= 0.9 + randomi:a(-iDepth, iDepth, p8, 3)
   endif
   Out aAir
 endin
@@ -56,11 +57,13 @@ opcode Creak, 0, iiiSSi
 endop
 
 instr CreakLayer
-  kRate = Follow(p6) * (1 + randomi:k(-0.05, 0.05, 45, 3))
+  kRate Follow p6
+  kSlow = limit(30 / kRate, 0.03, 0.4)        ; slow slips are uneven, and peak higher
+  kRate *= 1 + randomi:k(-1, 1, 45, 3) * kSlow
   aSlips gbuzz randomi:k(0.5, 1, 60, 3), kRate, int(9000 / kRate), 1, 0.995, giCosine
   aBody = resonz(aSlips, p7, p7 / 9, 1) + resonz(aSlips, p7 * 1.63, p7 / 7, 1) * 0.8
   aBody += resonz(aSlips, p7 * 2.71, p7 / 5, 1) * 0.55 + resonz(aSlips, p7 * 4.2, p7 / 3, 1) * 0.3
-  Out balance2(aBody, poscil:a(0.7, 440), 6) * Swell(p5, p4)
+  Out balance2(aBody, poscil:a(0.7 - kSlow, 440), 6) * Swell(p5, p4)
 endin
 
 ; A motor: so many firings a second, each a puff through an exhaust of the given pitch.
@@ -76,8 +79,8 @@ instr EngineLayer
   aPuffs = poscil:a(1, kRate, giPuff) * (1 + poscil:a(0.3, kRate / 2))
   kPipe = p7 * (kRate / 40) ^ 0.3
   aExhaust = resonz(aPuffs, kPipe, kPipe / 3, 1) * 9 + resonz(aPuffs, kPipe * 2.4, kPipe, 1) * 9
-  aClatter = Band(kPipe * 5, 1) * aPuffs * 0.5
-  Out (aExhaust + aClatter + butterhp(aPuffs, 70) * 0.8) * Swell(p5, p4)
+  aClatter = Band(kPipe * 5, 1) * aPuffs * 1.1
+  Out butterhp(aExhaust + aClatter + aPuffs, 110) * Swell(p5, p4 - 5)
 endin
 
 ; A throat: a pitch curve, then the two formants that make the vowels.

@@ -21,6 +21,10 @@ instr Desk
   iRoom = p4
   iFeedback = p5
   aWetLeft, aWetRight reverbsc gaLeft, gaRight, iFeedback, 6500
+  ; The nearest walls answer first; without them a click is followed by a gap and then an echo.
+  aNear = butterlp(gaLeft + gaRight, 4500) * 0.3
+  aWetLeft += multitap(aNear, 0.0113, 0.8, 0.0197, -0.6, 0.0311, 0.5, 0.0419, -0.35)
+  aWetRight += multitap(aNear, 0.0149, -0.8, 0.0241, 0.6, 0.0367, -0.45, 0.0473, 0.3)
   iHeadroom = ampdb(-26)
   outs (gaLeft + butterhp(aWetLeft, 180) * iRoom) * iHeadroom,
        (gaRight + butterhp(aWetRight, 180) * iRoom) * iHeadroom
