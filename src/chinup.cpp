@@ -1,0 +1,25 @@
+#include "chinup.h"
+
+#include "character/banner.h"
+#include "character/monkey.h"
+#include "episodes/stage_list.h"
+#include "inventory/items.h"
+#include "menus/menus.h"
+#include "root/screens.h"
+
+namespace chinup {
+
+void buildGame(Game& game) {
+    addRootFrames(game);
+    addInventory(game);
+    addMonkey(game);
+    addBanners(game);
+    addIntro(game);
+    addMenuControls(game);
+    addOverlay(game);
+    addLinks(game);
+    addEpisode1(game);
+    addEpisode2(game);
+}
+
+}  // namespace chinup

@@ -1,0 +1,14 @@
+#include "episodes/common/words.h"
+
+namespace chinup {
+
+Step armFace(PointerEvent event, const std::string& face, Step action) {
+    const std::string number = face.substr(face.find_last_not_of("0123456789") + 1);
+    return listen(child(face), event, "playNow" + number, when(notBusy(), std::move(action)));
+}
+
+void pickup(Game& game, const std::string& className, Step giveItem, PointerEvent event) {
+    game.clip(className).frame(1, waitFor(event)).frame(2, stop, std::move(giveItem));
+}
+
+}  // namespace chinup

@@ -1,0 +1,43 @@
+// The one header that a stage includes: all the words of steps.h and stage.h, and those for the
+// things that stages are made of.
+#pragma once
+
+#include "character/banner.h"
+#include "character/monkey.h"
+#include "root/stage.h"
+
+namespace chinup {
+
+// ---- Props. A prop takes the pointer through a child, its face, and only while nothing is `busy`.
+
+inline constexpr const char* firstFace = "playnowbutton";
+inline constexpr const char* secondFace = "playnowbutton2";
+inline constexpr const char* thirdFace = "playnowbutton3";
+
+/// Arms a face: `playnowbutton2` gets the listener `playNow2`.
+Step armFace(PointerEvent event, const std::string& face, Step action);
+Step arm(PointerEvent event, const std::string& face, auto... action) {
+    return armFace(event, face, steps(std::move(action)...));
+}
+
+/// Rests until the player works the face, then plays on.
+inline Step waitFor(PointerEvent event, const std::string& face = firstFace) {
+    return steps(stop, arm(event, face, play));
+}
+
+/// A thing that lies in the scene on frame 1, and is in the bar from frame 2.
+void pickup(Game& game, const std::string& className, Step giveItem, PointerEvent event = Release);
+
+/// A clip that others step on: frame k + 1 shows k, and reaching the goal runs the steps.
+void counter(Game& game, const std::string& className, int goal, auto... atGoal) {
+    game.clip(className).frames(span(1, goal + 1), stop).frame(goal + 1, std::move(atGoal)...);
+}
+
+// ---- The end of a stage
+
+/// The monkey takes a happy mood, the banner comes up and the stage's save function is called.
+inline Step win(const std::string& saveFunction, int happyMood, const Target& whichBanner = banner()) {
+    return steps(mood(happyMood), whichBanner.gotoAndStop(2), call(saveFunction));
+}
+
+}  // namespace chinup

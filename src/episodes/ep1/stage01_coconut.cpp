@@ -1,0 +1,28 @@
+#include "episodes/common/words.h"
+
+namespace chinup {
+
+// Shake the palm until a coconut falls, then cut it open with the knife.
+void coconutStage(Game& game) {
+    stage(game, 1, 1)
+        .clears("coconutdown")
+        .handler("TWKGameCodeBig01", {drop("cocoknife", "coconuttree")
+                                          .when(isTrue("coconutdown"))
+                                          .then(gotoAndPlay("cutcoconut"))
+                                          .usesUp()});
+
+    pickup(game, "knifeall_4219", give("cocoknife"));
+
+    game.clip("coconuts_4215")
+        .frame(1, waitFor(Release))
+        .frame(2, sound("branchrustle"))
+        .frame(19, sound("fallin"))
+        .frame(50, set("coconutdown"), waitFor(Release, secondFace))
+        // Bare hands only bounce off the shell.
+        .frame(51, sound("crush"))
+        .frame(64, gotoAndPlay("ready"))
+        .frame(65, sound("cutcoco"))
+        .frame(115, stop, win("save1", 2));
+}
+
+}  // namespace chinup

@@ -1,0 +1,7 @@
+#include "episodes/common/words.h"
+
+namespace chinup {
+
+void ducksStage(Game&) {}
+
+}  // namespace chinup

@@ -1,0 +1,7 @@
+#include "episodes/common/words.h"
+
+namespace chinup {
+
+void balloonStage(Game&) {}
+
+}  // namespace chinup

@@ -1,0 +1,7 @@
+#include "episodes/common/words.h"
+
+namespace chinup {
+
+void wordsStage(Game&) {}
+
+}  // namespace chinup

@@ -1,0 +1,214 @@
+#include "render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "render/image_cache.h"
+#include "runtime/display_list.h"
+#include "runtime/player.h"
+
+namespace chinup {
+namespace {
+
+constexpr size_t screensOfKeptImages = 7;
+/// Changes are tracked in squares of this many pixels.
+constexpr int tile = 32;
+
+Box boxOf(PixelRect r) { return {1.0 * r.x, 1.0 * r.y, 1.0 * r.x + r.width, 1.0 * r.y + r.height}; }
+
+/// A kept image as it goes onto the canvas. Two equal stamps give the same pixels.
+struct Stamp {
+    std::shared_ptr<const Image> image;
+    Matrix transform;  ///< From the image's pixels to the canvas's.
+    double opacity = 1;
+    std::vector<std::vector<std::vector<Point>>> windows = {};  ///< The contours of each, in pixels.
+    Box reach = {};
+
+    bool looksLike(const Stamp& other) const {
+        return image == other.image && transform == other.transform && opacity == other.opacity &&
+               windows == other.windows;
+    }
+};
+
+bool isIdentity(const Matrix& m) {
+    return std::abs(m.a - 1) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d - 1) < 1e-4;
+}
+
+/// Keys may scale a drawing far from its size at rest. It is then kept at a power of two of that
+/// size, so that it is neither blurred nor rasterised anew on every frame.
+double sizeClass(const Matrix& byKeys) {
+    const double scale = std::max(std::hypot(byKeys.a, byKeys.b), std::hypot(byKeys.c, byKeys.d));
+    return std::exp2(std::clamp(std::ceil(std::log2(scale / 1.2)), -2.0, 3.0));
+}
+
+Stamp stampOf(const DisplayList& list, const DisplayList::Sprite& sprite, const Viewport& viewport,
+              ImageCache& cache) {
+    const Matrix toPixels = viewport.toPixels();
+    const Matrix shown = toPixels * sprite.transform;
+    const Matrix atRest = (toPixels * sprite.atRest).linear();
+    Box reach = (shown * sprite.node->drawing->bounds()).grown(4).within(boxOf(viewport.stage()));
+    if (atRest.flattens() || reach.empty()) return {};
+
+    const double size = sizeClass(shown * atRest.inverse());
+    const Matrix kept = Matrix::scaling(size, size) * atRest;
+    const Box limit = (toPixels.linear() * stageBox.grown(stageWidth * 2));
+    Stamp stamp{cache.get(sprite.node->drawing, kept, limit), shown * kept.inverse(), sprite.opacity};
+    const Image& image = *stamp.image;
+    // What only slides lands on whole pixels, where it stays sharp and is quickest to copy.
+    if (isIdentity(stamp.transform))
+        stamp.transform = Matrix::translation(std::floor(shown.x + 0.499), std::floor(shown.y + 0.499));
+    stamp.transform = stamp.transform * Matrix::translation(image.left, image.top);
+    if (!image.surface) return {};
+
+    reach =
+        (stamp.transform * boxOf({0, 0, image.width, image.height}).grown(1)).within(boxOf(viewport.stage()));
+    for (auto index = sprite.window; index; index = list.windows[*index].outer) {
+        Outline window = *list.windows[*index].outline;
+        const Matrix transform = toPixels * list.windows[*index].transform;
+        for (auto& contour : window.contours)
+            for (Point& p : contour) p = transform * p;
+        reach = reach.within(window.bounds().grown(1));
+        stamp.windows.push_back(std::move(window.contours));
+    }
+    stamp.reach = reach;
+    return stamp;
+}
+
+/// The tiles of the stage that must be painted again.
+class Damage {
+public:
+    explicit Damage(PixelRect stage)
+        : stage_(stage), rows_(stage.height / tile + 1, std::vector<bool>(stage.width / tile + 1)) {}
+
+    void add(const Box& box) {
+        if (box.empty()) return;
+        const auto tileAt = [](double pixel, int origin) {
+            return static_cast<size_t>(pixel - origin) / tile;
+        };
+        for (size_t y = tileAt(box.top, stage_.y); y <= tileAt(box.bottom, stage_.y); ++y)
+            for (size_t x = tileAt(box.left, stage_.x); x <= tileAt(box.right, stage_.x); ++x)
+                rows_[y][x] = true;
+    }
+
+    /// Everything that came, went, moved or changed its place in the order.
+    void addDifference(const std::vector<Stamp>& before, const std::vector<Stamp>& after) {
+        auto unmatched = before.begin();
+        for (const Stamp& stamp : after) {
+            const auto same =
+                std::find_if(unmatched, before.end(), [&](const Stamp& old) { return old.looksLike(stamp); });
+            if (same == before.end()) {
+                add(stamp.reach);
+                continue;
+            }
+            for (; unmatched != same; ++unmatched) add(unmatched->reach);
+            ++unmatched;
+        }
+        for (; unmatched != before.end(); ++unmatched) add(unmatched->reach);
+    }
+
+    /// Runs of tiles, joined downwards where they line up.
+    std::vector<PixelRect> rects() const {
+        std::vector<PixelRect> rects;
+        for (int y = 0; y * tile < stage_.height; ++y) {
+            const std::vector<bool>& row = rows_[y];
+            for (int x = 0; x * tile < stage_.width; ++x) {
+                if (!row[x]) continue;
+                const int first = x;
+                while (x * tile < stage_.width && row[x]) ++x;
+                const PixelRect run{stage_.x + first * tile, stage_.y + y * tile,
+                                    std::min(x * tile, stage_.width) - first * tile,
+                                    std::min(tile, stage_.height - y * tile)};
+                const auto above = std::ranges::find_if(rects, [&](PixelRect r) {
+                    return r.x == run.x && r.width == run.width && r.y + r.height == run.y;
+                });
+                if (above == rects.end())
+                    rects.push_back(run);
+                else
+                    above->height += run.height;
+            }
+        }
+        return rects;
+    }
+
+private:
+    PixelRect stage_;
+    std::vector<std::vector<bool>> rows_;
+};
+
+void paint(cairo_t* painter, const Stamp& stamp) {
+    cairo_save(painter);
+    for (const auto& window : stamp.windows) {
+        for (const auto& contour : window) {
+            cairo_new_sub_path(painter);
+            for (Point p : contour) cairo_line_to(painter, p.x, p.y);
+        }
+        cairo_clip(painter);
+    }
+    const Matrix& m = stamp.transform;
+    const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.x, m.y};
+    cairo_transform(painter, &matrix);
+    cairo_set_source_surface(painter, stamp.image->surface.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(painter), CAIRO_FILTER_BILINEAR);
+    cairo_paint_with_alpha(painter, stamp.opacity);
+    cairo_restore(painter);
+}
+
+void paint(const Canvas& canvas, PixelRect rect, const std::vector<Stamp>& stamps) {
+    const Surface surface(cairo_image_surface_create_for_data(static_cast<unsigned char*>(canvas.pixels),
+                                                              CAIRO_FORMAT_RGB24, canvas.width, canvas.height,
+                                                              canvas.stride));
+    const Painter painter(cairo_create(surface.get()));
+    cairo_rectangle(painter.get(), rect.x, rect.y, rect.width, rect.height);
+    cairo_clip(painter.get());
+    cairo_paint(painter.get());  // Black.
+    for (const Stamp& stamp : stamps)
+        if (!stamp.reach.within(boxOf(rect)).empty()) paint(painter.get(), stamp);
+}
+
+}  // namespace
+
+struct Renderer::State {
+    ImageCache cache;
+    Canvas canvas;
+    std::vector<Stamp> shown;
+    bool valid = false;
+};
+
+Renderer::Renderer() : state_(std::make_unique<State>()) {}
+Renderer::~Renderer() = default;
+
+void Renderer::invalidate() { state_->valid = false; }
+
+std::vector<PixelRect> Renderer::draw(const Player& player, const Canvas& canvas) {
+    State& state = *state_;
+    if (canvas.width != state.canvas.width || canvas.height != state.canvas.height) state.cache.clear();
+    const bool everything = !state.valid || canvas != state.canvas;
+    state.canvas = canvas;
+    state.valid = true;
+
+    const Viewport viewport(canvas.width, canvas.height);
+    const DisplayList list = player.displayList();
+    std::vector<Stamp> stamps;
+    for (const DisplayList::Sprite& sprite : list.sprites) {
+        if (!sprite.node->drawing) continue;
+        if (Stamp stamp = stampOf(list, sprite, viewport, state.cache); !stamp.reach.empty())
+            stamps.push_back(std::move(stamp));
+    }
+
+    std::vector<PixelRect> rects{{0, 0, canvas.width, canvas.height}};
+    if (everything) {
+        paint(canvas, rects[0], {});
+        paint(canvas, viewport.stage(), stamps);
+    } else {
+        Damage damage(viewport.stage());
+        damage.addDifference(state.shown, stamps);
+        rects = damage.rects();
+        for (const PixelRect& rect : rects) paint(canvas, rect, stamps);
+    }
+    state.shown = std::move(stamps);
+    state.cache.endFrame(screensOfKeptImages * viewport.stage().width * viewport.stage().height);
+    return rects;
+}
+
+}  // namespace chinup

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "root/drag.h"
+#include "root/game.h"
+
+namespace chinup {
+
+/// The script of a stage's set-up frame. It begins by freeing the input and holding the root; each
+/// call adds to it, in order, so name the watchers before the handler.
+class StageSetup {
+public:
+    StageSetup(Game& game, int episode, int frame);
+
+    StageSetup& clears(Names flags) { return does(clear(std::move(flags))); }
+    StageSetup& sets(Names flags) { return does(set(std::move(flags))); }
+    StageSetup& does(auto... more) {
+        game_.rootFrames().frame(frame_, std::move(more)...);
+        return *this;
+    }
+
+    /// Runs the steps on every tick on which the condition holds; one of them must make it fail.
+    StageSetup& watcher(const std::string& name, Condition condition, auto... then) {
+        return onEveryTick(name, when(std::move(condition), std::move(then)...));
+    }
+    /// Arms every item and target that the rules name, and settles their drops.
+    StageSetup& handler(const std::string& name, std::vector<DropRule> rules);
+
+    /// A further root frame of the stage, such as a close-up. It only holds the root; the calls
+    /// that follow add to its script instead.
+    StageSetup subFrame(const Frame& frame) const;
+
+private:
+    StageSetup(const StageSetup& stage, int frame);
+    StageSetup& onEveryTick(const std::string& name, const Step& step);
+
+    Game& game_;
+    int episode_;
+    int frame_;
+};
+
+/// Makes a stage playable from its menu.
+StageSetup stage(Game& game, int episode, int number);
+
+Step removeWatcher(const std::string& name);
+
+}  // namespace chinup

@@ -1,0 +1,97 @@
+#include "root/steps.h"
+
+#include <algorithm>
+
+#include "root/game.h"
+
+namespace chinup {
+namespace {
+
+Condition flagsEqual(Names flags, bool value) {
+    return {[flags = std::move(flags), value](const Cue& cue) {
+        return std::ranges::all_of(flags,
+                                   [&](const std::string& flag) { return cue.root().flag(flag) == value; });
+    }};
+}
+
+template <class Order, class... Arguments>
+Step order(const Target& target, Order order, Arguments... arguments) {
+    return [=](const Cue& cue) { std::invoke(order, target.find(cue), arguments...); };
+}
+
+}  // namespace
+
+Clip Cue::root() const { return game.root(); }
+
+Step::Step(std::vector<Step> steps)
+    : run_([steps = std::make_shared<std::vector<Step>>(std::move(steps))](const Cue& cue) {
+          for (const Step& step : *steps) step(cue);
+      }) {}
+
+Condition operator&&(Condition first, Condition second) {
+    return {[=](const Cue& cue) { return first.holds(cue) && second.holds(cue); }};
+}
+
+Condition isTrue(Names flags) { return flagsEqual(std::move(flags), true); }
+Condition isFalse(Names flags) { return flagsEqual(std::move(flags), false); }
+
+Step either(Condition condition, Step then, Step otherwise) {
+    return [=](const Cue& cue) { (condition.holds(cue) ? then : otherwise)(cue); };
+}
+
+Step set(Names flags, bool value) {
+    return [=](const Cue& cue) {
+        for (const std::string& flag : flags) cue.root().setFlag(flag, value);
+    };
+}
+
+Step setOnly(const std::string& flag, Names family) { return steps(clear(std::move(family)), set(flag)); }
+
+Step Target::play() const { return order(*this, &Clip::play); }
+Step Target::stop() const { return order(*this, &Clip::stop); }
+Step Target::gotoAndPlay(Frame frame) const { return order(*this, &Clip::gotoAndPlay, std::move(frame)); }
+Step Target::gotoAndStop(Frame frame) const { return order(*this, &Clip::gotoAndStop, std::move(frame)); }
+Step Target::nextFrame() const { return order(*this, &Clip::nextFrame); }
+Step Target::prevFrame() const { return order(*this, &Clip::prevFrame); }
+Step Target::letPointerThrough() const { return order(*this, &Clip::letPointerThrough); }
+
+Condition Target::isOn(int frame) const {
+    return {[find = find, frame](const Cue& cue) { return find(cue).currentFrame() == frame; }};
+}
+
+Target Target::parent() const {
+    return {[find = find](const Cue& cue) { return find(cue).parent(); }};
+}
+
+Target Target::operator[](const std::string& path) const {
+    return {[find = find, path](const Cue& cue) { return find(cue)[path]; }};
+}
+
+Target self() { return {&Cue::self}; }
+Target root() { return {&Cue::root}; }
+
+void play(const Cue& cue) { cue.self.play(); }
+void stop(const Cue& cue) { cue.self.stop(); }
+
+Step sound(const std::string& asset, int times) {
+    return [=](const Cue& cue) { cue.game.services().audio.play(asset, times); };
+}
+
+void stopAllSounds(const Cue& cue) { cue.game.services().audio.stopAll(); }
+
+Step listen(Target face, PointerEvent event, const std::string& listener, Step action) {
+    return [=](const Cue& cue) {
+        const Clip clip = face.find(cue);
+        clip.showHandCursor();
+        clip.listen(event, listener, [action, cue] { action(cue); });
+    };
+}
+
+Step FaceButton::armWith(Step action) const {
+    const Target target = child(face);
+    const Step hover = steps(listen(target, RollOver, "manageMouseOver", target.gotoAndStop(2)),
+                             listen(target, RollOut, "manageMouseOut", target.gotoAndStop(1)));
+    return steps(stop, rollsOver ? hover : steps(), listen(target, event, listener, std::move(action)));
+}
+
+}  // namespace chinup

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "runtime/geometry.h"
+#include "scene/element.h"
+
+namespace chinup {
+
+/// Still elements as plain SVG that needs nothing else: no stylesheet, no other document.
+struct Artwork {
+    std::string markup;
+    Box bounds;  ///< Generous: the renderer crops to the paint.
+};
+
+/// `inherited` is a group that carries the paint which the elements get from around them.
+Artwork writeArtwork(std::span<const Element> elements, const Element& inherited);
+
+/// The same clip path with any `use` in it replaced by the shapes that it places.
+Element withPlainShapes(const Element& clipPath);
+
+}  // namespace chinup

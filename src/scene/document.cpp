@@ -1,0 +1,169 @@
+#include "scene/document.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "scene/errors.h"
+#include "scene/text.h"
+
+namespace chinup {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int deepestNesting = 100;
+
+std::set<std::string> setOf(const char* names) {
+    const std::vector<std::string> list = words(names);
+    return {list.begin(), list.end()};
+}
+
+bool isElement(const std::string& name) {
+    static const auto known = setOf(
+        "svg g use defs style title desc path rect circle ellipse line polyline polygon text tspan "
+        "linearGradient radialGradient stop pattern clipPath t:gather");
+    return known.contains(name);
+}
+
+bool isProperty(const std::string& name) {
+    static const auto known = setOf(
+        "color opacity fill fill-opacity fill-rule clip-path clip-rule paint-order stop-color stop-opacity "
+        "stroke stroke-width stroke-opacity stroke-linecap stroke-linejoin stroke-miterlimit "
+        "stroke-dasharray stroke-dashoffset font-family font-size font-weight font-style letter-spacing "
+        "text-anchor");
+    return known.contains(name);
+}
+
+bool isAttribute(const std::string& name) {
+    static const auto known = setOf(
+        "id class style transform href viewBox x y width height rx ry cx cy r fx fy x1 y1 x2 y2 dx dy d "
+        "points "
+        "offset gradientUnits gradientTransform spreadMethod patternUnits patternTransform from "
+        "t:name t:class t:frames t:labels t:stop t:goto t:sounds t:on t:keys t:pivot t:path t:heading "
+        "t:loop t:once t:hit t:through t:with t:each");
+    return known.contains(name) || isProperty(name) || name.starts_with("xmlns");
+}
+
+std::string readFile(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw ContentError(file.string() + ":1: cannot be read");
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+[[noreturn]] void failIn(const fs::path& file, size_t offset, const std::string& cause) {
+    const auto line = 1 + std::ranges::count(readFile(file).substr(0, offset), '\n');
+    throw ContentError(file.string() + ":" + std::to_string(line) + ": " + cause);
+}
+
+/// `start` is where the text begins in the file.
+void readStyles(std::string text, const fs::path& file, size_t start, Stylesheet& sheet) {
+    for (size_t open = 0; (open = text.find("/*")) != std::string::npos;) {
+        const size_t length = std::min(text.find("*/", open), text.size() - 2) + 2 - open;
+        text.replace(open, length, length, ' ');
+    }
+    for (size_t at = 0; (at = text.find_first_not_of(" \t\r\n", at)) != std::string::npos;) {
+        try {
+            const size_t open = text.find('{', at);
+            const size_t close = text.find('}', at);
+            if (close == std::string::npos || open > close) throw BadValue("a style rule lacks a brace");
+            const std::string selector = trim(text.substr(at, open - at));
+            const bool oneClass =
+                selector.starts_with('.') && selector.find_first_of(" ,.:>#", 1) == std::string::npos;
+            if (!oneClass && selector != "text")
+                throw BadValue("unknown kind of selector " + inQuotes(selector));
+            sheet.emplace_back(selector, readDeclarations(text.substr(open + 1, close - open - 1)));
+            at = close + 1;
+        } catch (const BadValue& bad) {
+            failIn(file, start + at, bad.what());
+        }
+    }
+}
+
+}  // namespace
+
+Declarations readDeclarations(std::string_view text) {
+    Declarations declarations;
+    for (const std::string& declaration : split(text, ";")) {
+        const std::vector<std::string> sides = split(declaration, ":");
+        if (sides.size() != 2 || !isProperty(sides[0]))
+            throw BadValue("unknown style " + inQuotes(declaration));
+        declarations.emplace_back(sides[0], sides[1]);
+    }
+    return declarations;
+}
+
+Document::Document(fs::path file, Stylesheet sharedStyles)
+    : file_(std::move(file)), styles_(std::move(sharedStyles)) {
+    const std::string text = readFile(file_);
+    const pugi::xml_parse_result parsed = xml_.load_buffer(text.data(), text.size());
+    if (!parsed) failAt(parsed.offset, parsed.description());
+    if (top().name() != std::string("svg")) fail(top(), "expected <svg>");
+    check(top(), 0);
+}
+
+void Document::check(pugi::xml_node node, int depth) {
+    const std::string tag = node.name();
+    if (!isElement(tag)) fail(node, "unknown element <" + tag + ">");
+    if (depth > deepestNesting) fail(node, "elements nest too deeply");
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        if (!isAttribute(attribute.name())) fail(node, "unknown attribute " + inQuotes(attribute.name()));
+        if (node.attribute(attribute.name()) != attribute)
+            fail(node, inQuotes(attribute.name()) + " is given twice");
+    }
+    if (const auto id = node.attribute("id"); id && !ids_.emplace(id.value(), node).second)
+        fail(node, "the id " + inQuotes(id.value()) + " is already taken");
+    if (tag == "style") readStyles(node.child_value(), file_, node.first_child().offset_debug(), styles_);
+    for (const pugi::xml_node child : node.children())
+        if (child.type() == pugi::node_element) check(child, depth + 1);
+}
+
+pugi::xml_node Document::find(const std::string& id) const {
+    return ids_.contains(id) ? ids_.at(id) : pugi::xml_node();
+}
+
+void Document::fail(pugi::xml_node where, const std::string& cause) const {
+    failAt(where.offset_debug(), cause);
+}
+
+void Document::failAt(ptrdiff_t offset, const std::string& cause) const {
+    failIn(file_, std::max<ptrdiff_t>(offset, 0), cause);
+}
+
+Shelf::Shelf(fs::path folder) : folder_(std::move(folder)) {
+    const fs::path file = folder_ / "style.css";
+    readStyles(readFile(file), file, 0, styles_);
+}
+
+std::shared_ptr<const Document> Shelf::open(const fs::path& file) {
+    const fs::path plain = file.lexically_normal();
+    std::shared_ptr<const Document> document = open_[plain].lock();
+    if (!document) open_[plain] = document = std::make_shared<Document>(plain, styles_);
+    return document;
+}
+
+std::vector<fs::path> documentsIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code missing;
+    for (const auto& entry : fs::directory_iterator(folder, missing))
+        if (entry.path().extension() == ".svg") files.push_back(entry.path());
+    std::ranges::sort(files);
+    return files;
+}
+
+std::string peekAttribute(const fs::path& file, const char* name) {
+    std::ifstream stream(file);
+    for (std::string tag; std::getline(stream, tag, '>');) {
+        const size_t open = tag.find("<svg");
+        if (open == std::string::npos) continue;
+        pugi::xml_document header;
+        header.load_string((tag.substr(open) + (tag.ends_with('/') ? ">" : "/>")).c_str());
+        return header.document_element().attribute(name).value();
+    }
+    return "";
+}
+
+}  // namespace chinup

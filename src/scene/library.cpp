@@ -1,0 +1,60 @@
+#include "scene/library.h"
+
+#include <set>
+
+#include "scene/text.h"
+#include "scene/timeline_builder.h"
+
+namespace chinup {
+namespace {
+
+namespace fs = std::filesystem;
+
+void readAllClips(const Timeline& timeline, std::set<std::shared_ptr<const Timeline>>& seen,
+                  std::map<std::string, int>& classes) {
+    for (const Slot& slot : timeline.slots) {
+        if (!slot.load) continue;
+        const auto inner = slot.load();
+        if (!slot.className.empty()) {
+            int& shortest = classes.try_emplace(slot.className, inner->frameCount).first->second;
+            shortest = std::min(shortest, inner->frameCount);
+        }
+        if (seen.insert(inner).second) readAllClips(*inner, seen, classes);
+    }
+}
+
+}  // namespace
+
+Library::Library(fs::path contentFolder, fs::path soundFolder, DrawingMaker makeDrawing)
+    : shelf_(std::make_unique<Shelf>(std::move(contentFolder))),
+      soundFolder_(std::move(soundFolder)),
+      makeDrawing_(std::move(makeDrawing)) {}
+
+Library::~Library() = default;
+
+std::shared_ptr<const Timeline> Library::load(const std::string& address) {
+    const size_t hash = address.find('#');
+    const auto document = shelf_->open(shelf_->folder() / address.substr(0, hash));
+    const pugi::xml_node node =
+        hash == std::string::npos ? document->top() : document->find(address.substr(hash + 1));
+    if (!node) document->fail(document->top(), "missing reference " + inQuotes(address));
+    return TimelineBuilder::outermost(*this, {document, node, std::make_shared<Values>()});
+}
+
+std::map<std::string, int> Library::checkEverything(const std::string& address) {
+    std::vector<std::shared_ptr<const Document>> documents;
+    for (const auto& entry : fs::recursive_directory_iterator(shelf_->folder()))
+        if (entry.path().extension() == ".svg") documents.push_back(shelf_->open(entry.path()));
+
+    std::set<std::shared_ptr<const Timeline>> seen;
+    std::map<std::string, int> classes;
+    readAllClips(*load(address), seen, classes);
+    return classes;
+}
+
+bool Library::hasSound(const std::string& asset) const {
+    std::error_code ignored;
+    return fs::exists(soundFolder_ / (asset + ".wav"), ignored);
+}
+
+}  // namespace chinup

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "runtime/timeline.h"
+#include "scene/errors.h"
+
+namespace chinup {
+
+class Shelf;
+
+using DrawingMaker = std::function<std::shared_ptr<const Drawing>(std::string markup, Box bounds)>;
+
+/// Turns content documents into timelines, as described in docs/content.md.
+///
+/// The inside of a clip is read only when the clip is first shown, so the library must outlive
+/// its timelines, and ContentError can come from any tick as well as from the calls below.
+class Library {
+public:
+    Library(std::filesystem::path contentFolder, std::filesystem::path soundFolder, DrawingMaker makeDrawing);
+    ~Library();
+
+    /// A document by its path from the content folder, or with `#id` one element of it.
+    std::shared_ptr<const Timeline> load(const std::string& address);
+
+    /// Parses every document and reads every clip that `address` can ever show.
+    /// Gives the length of the shortest timeline of each clip class found.
+    std::map<std::string, int> checkEverything(const std::string& address);
+
+    bool hasSound(const std::string& asset) const;
+
+private:
+    friend class TimelineBuilder;
+
+    std::unique_ptr<Shelf> shelf_;
+    std::filesystem::path soundFolder_;
+    DrawingMaker makeDrawing_;
+    // Whatever is placed many times is made once, for as long as anything holds it.
+    std::map<std::string, std::weak_ptr<const Timeline>> timelines_;
+    std::map<std::string, std::weak_ptr<const Drawing>> drawings_;
+};
+
+}  // namespace chinup
