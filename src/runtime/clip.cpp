@@ -67,15 +67,16 @@ Flag Clip::flag(const std::string& name) const {
 }
 
 void Clip::setFlag(const std::string& name, bool value) const {
+    awake();
     if (instance_) instance_->flags[name] = value;
 }
 
 void Clip::setVisible(bool visible) const {
-    if (instance_) instance_->visible = visible;
+    if (Instance* clip = awake()) clip->visible = visible;
 }
 
 void Clip::setPosition(Point position) const {
-    if (instance_) instance_->position = position;
+    if (Instance* clip = awake()) clip->position = position;
 }
 
 void Clip::letPointerThrough() const {

@@ -14,7 +14,10 @@ constexpr double fadedOut = 0.01;
 
 struct Time {
     int frame;
-    std::optional<long> elapsed = {};  ///< Set inside a clock: ticks since this came on show.
+    // Inside a clock:
+    const Clock* clock = nullptr;
+    long elapsed = 0;    ///< Ticks since this came on show.
+    long intoRound = 0;  ///< Ticks since the clock's frame 1. They go on where a `t:once` comes to rest.
 };
 
 class Collector {
@@ -33,7 +36,8 @@ private:
     void add(const Node& node, const Layer& layer, Time time, const Sprite& around) {
         const auto shownFrom = node.on.startOfSpanWith(time.frame);
         if (!shownFrom) return;
-        if (time.elapsed && *shownFrom > 1) time.elapsed = time.frame - *shownFrom;
+        const bool comesAndGoes = time.clock && (*shownFrom > 1 || !node.on.contains(time.clock->length));
+        if (comesAndGoes) time.elapsed = std::min(time.elapsed, time.intoRound + 1 - *shownFrom);
         if (node.clock) time = read(*node.clock, layer, time);
 
         Sprite place = around;
@@ -61,10 +65,11 @@ private:
     }
 
     Time read(const Clock& clock, const Layer& layer, Time outer) const {
-        const long elapsed = outer.elapsed.value_or(now_ - layer.occupants[clock.slot].since.value_or(now_));
+        const long elapsed =
+            outer.clock ? outer.elapsed : now_ - layer.occupants[clock.slot].since.value_or(now_);
         const long passed = elapsed + clock.headStart;
-        const long frame = clock.loops ? passed % clock.length + 1 : std::min<long>(passed + 1, clock.length);
-        return {static_cast<int>(frame), elapsed};
+        const long intoRound = clock.loops ? passed % clock.length : passed;
+        return {static_cast<int>(std::min<long>(intoRound + 1, clock.length)), &clock, elapsed, intoRound};
     }
 
     DisplayList& list_;

@@ -80,7 +80,7 @@ void Instance::step(int direction) {
 
 void Instance::wake() {
     if (const auto holder = parent.lock()) holder->wake();
-    if (new_ && theatre_.scripting != this) runScript();
+    if (!woken_) runScript();
 }
 
 void Instance::advance() {
@@ -135,6 +135,7 @@ void Instance::populate(Layer& layer) {
 
 void Instance::runScript() {
     if (!scriptWaiting_) return;
+    woken_ = true;
     const Clip self(shared_from_this());
     Instance* const outer = std::exchange(theatre_.scripting, this);
     for (int chain = 0; std::exchange(scriptWaiting_, false); ++chain) {

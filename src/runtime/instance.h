@@ -93,7 +93,8 @@ private:
     Layer layer_;
     int frame_ = 1;
     bool scriptWaiting_ = true;
-    bool new_ = true;  ///< Until the frame change that built it has been carried through.
+    bool new_ = true;     ///< Until the frame change that built it has been carried through.
+    bool woken_ = false;  ///< Its first script has begun.
     bool removed_ = false;
 };
 

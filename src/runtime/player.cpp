@@ -89,12 +89,14 @@ void Player::movePointer(Point position) {
 }
 
 void Player::pressPointer() {
+    updateHover();  // Rolling over may itself have changed what lies here.
     pressed_ = hovered_;
     bubble(PointerEvent::Press, hovered_);
     updateHover();
 }
 
 void Player::releasePointer() {
+    updateHover();
     Chain clicked = std::exchange(pressed_, {});
     std::erase_if(clicked, [&](const auto& clip) { return !holds(hovered_, clip); });
     bubble(PointerEvent::Release, hovered_);

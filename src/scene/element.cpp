@@ -17,6 +17,12 @@ bool isDefinition(std::string_view tag) {
            tag == "pattern" || tag.ends_with("Gradient");
 }
 
+/// Whether reading `whole` means reading `node`.
+bool isPartOf(pugi::xml_node node, pugi::xml_node whole) {
+    while (node && node != whole && !isDefinition(node.name())) node = node.parent();
+    return node == whole;
+}
+
 /// `1..3 x` gives 1, 2, 3 and x.
 std::vector<std::string> readList(const std::string& text) {
     std::vector<std::string> list;
@@ -59,6 +65,15 @@ void applyStyles(Element& element) {
 
 }  // namespace
 
+Source Source::leadingTo(std::shared_ptr<const Document> targetDocument, pugi::xml_node target) const {
+    size_t length = 0;
+    for (const Source* link = this; link; link = link->referrer.get()) {
+        if (isPartOf(link->node, target)) throw BadValue("this refers back to itself");
+        if (++length > longestChainOfReferences) throw BadValue("references nest too deeply");
+    }
+    return {std::move(targetDocument), target, values, std::make_shared<Source>(*this), copies};
+}
+
 const Attribute* Element::find(std::string_view name) const {
     const auto found = std::ranges::find(attributes, name, &Attribute::name);
     return found == attributes.end() ? nullptr : &*found;
@@ -95,11 +110,14 @@ std::vector<Element> ElementReader::read(const Source& source) {
         }
         const size_t colon = each.find(':');
         if (colon == std::string::npos) throw BadValue("expected \"name: values\" in t:each");
-        for (const std::string& value : readList(each.substr(colon + 1))) {
+        const std::vector<std::string> list = readList(each.substr(colon + 1));
+        const size_t copies = source.copies * list.size();
+        if (copies > mostElementsInAClip) throw BadValue("too many repeats");
+        for (const std::string& value : list) {
             auto values = std::make_shared<Values>(*source.values);
             (*values)["i"] = std::to_string(elements.size());
             (*values)[trim(each.substr(0, colon))] = value;
-            elements.push_back(readOne({source.document, source.node, values, source.references}));
+            elements.push_back(readOne({source.document, source.node, values, source.referrer, copies}));
         }
     } catch (const BadValue& bad) {
         source.document->fail(source.node, bad.what());
@@ -194,21 +212,17 @@ void ElementReader::handNamesToPlacedClip(Element& use) {
 
 Source ElementReader::follow(const Source& from, const std::string& address) {
     const size_t hash = address.find('#');
-    Source target = from;
+    auto document = from.document;
     if (hash != 0) {
         const auto file = from.document->file().parent_path() / address.substr(0, hash);
         if (std::error_code ignored; !std::filesystem::is_regular_file(file, ignored))
             throw BadValue("missing document " + inQuotes(address));
-        target.document = shelf_.open(file);
+        document = shelf_.open(file);
     }
-    target.node =
-        hash == std::string::npos ? target.document->top() : target.document->find(address.substr(hash + 1));
-    if (!target.node) throw BadValue("missing reference " + inQuotes(address));
-    if (std::ranges::count(from.references, target.node) > 0 ||
-        from.references.size() > longestChainOfReferences)
-        throw BadValue(inQuotes(address) + " refers back to itself");
-    target.references.push_back(target.node);
-    return target;
+    const pugi::xml_node node =
+        hash == std::string::npos ? document->top() : document->find(address.substr(hash + 1));
+    if (!node) throw BadValue("missing reference " + inQuotes(address));
+    return from.leadingTo(std::move(document), node);
 }
 
 }  // namespace chinup

@@ -25,7 +25,20 @@ struct Source {
     std::shared_ptr<const Document> document;
     pugi::xml_node node;
     std::shared_ptr<const Values> values;
-    std::vector<pugi::xml_node> references = {};  ///< Those followed to get here, to catch a circle.
+    std::shared_ptr<const Source> referrer = {};  ///< The last reference that was followed to get here.
+    size_t copies = 1;                            ///< How many times over the `t:each` on the way repeat it.
+
+    /// Where a reference from here leads. Throws BadValue if that goes round in a circle.
+    Source leadingTo(std::shared_ptr<const Document> targetDocument, pugi::xml_node target) const;
+
+    /// Runs `work`, and gives a BadValue from it this file and line.
+    auto blame(auto work) const {
+        try {
+            return work();
+        } catch (const BadValue& bad) {
+            document->fail(node, bad.what());
+        }
+    }
 };
 
 struct Element {
@@ -47,15 +60,7 @@ struct Element {
     bool isClip() const { return has("t:name") || has("t:class") || has("t:frames"); }
     bool isGroup() const { return tag == "g" || tag == "use" || tag == "svg"; }
 
-    /// Runs `work`, and gives a BadValue from it this element's file and line.
-    template <class Work>
-    auto blame(Work work) const {
-        try {
-            return work();
-        } catch (const BadValue& bad) {
-            source.document->fail(source.node, bad.what());
-        }
-    }
+    auto blame(auto work) const { return source.blame(work); }
 };
 
 /// Throws ContentError.

@@ -170,9 +170,11 @@ void TimelineBuilder::gather(const Element& element, const Context& context, Nod
             const auto document = library_.shelf_->open(file);
             document->fail(document->top(), bad.what());
         }
-        const auto load = [&library = library_, file, frames = context.frames] {
+        const auto load = [&library = library_, file, frames = context.frames, from = element.source] {
             const auto document = library.shelf_->open(file);
-            Element top = readTop(library, {document, document->top(), std::make_shared<Values>()});
+            Source source = from.blame([&] { return from.leadingTo(document, document->top()); });
+            source.values = std::make_shared<Values>();
+            Element top = readTop(library, source);
             return TimelineBuilder(library).build(std::move(top), {.frames = frames});
         };
         layer.slot = addSlot({.kind = Slot::Kind::Layer, .on = context.on.within(layer.on), .load = load});

@@ -12,6 +12,7 @@ namespace chinup {
 namespace {
 
 constexpr size_t longestBraces = 4000;
+constexpr size_t longestValue = 20'000;
 constexpr int deepestBrackets = 32;
 
 class Arithmetic {
@@ -142,6 +143,7 @@ std::string fillIn(std::string_view text, const Values& values) {
         const size_t close = findOutsideBraces(text, '}');
         if (close > longestBraces) throw BadValue("a brace is not closed");
         filled += workOut(text.substr(0, close), values);
+        if (filled.size() > longestValue) throw BadValue("a value grows too long");
         text.remove_prefix(close + 1);
     }
     return filled += text;

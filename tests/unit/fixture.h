@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 #include "playtest/session.h"
 #include "render/svg_drawing.h"
@@ -30,15 +31,26 @@ protected:
 
     /// A player of that document, of class `root`, ready for scripts and start().
     Player& load(const std::string& body, const std::string& svgAttributes = "") {
+        player.reset();  // Or the library would go on serving the document that it plays.
         write("root.svg", body, svgAttributes);
         player = std::make_unique<Player>(library->load("root.svg"), "root", witness);
         return *player;
     }
 
+    /// A log of what happened, for tests of order.
+    void note(const std::string& word) { notes_ += (notes_.empty() ? "" : " ") + word; }
+    std::function<void()> noting(const std::string& word) {
+        return [this, word] { note(word); };
+    }
+    std::string takeNotes() { return std::exchange(notes_, ""); }
+
     std::filesystem::path folder;
     Witness witness;
     std::unique_ptr<Library> library;
     std::unique_ptr<Player> player;
+
+private:
+    std::string notes_;
 };
 
 }  // namespace chinup

@@ -1,0 +1,104 @@
+#include "render/renderer.h"
+
+#include <algorithm>
+
+#include "fixture.h"
+
+namespace chinup {
+namespace {
+
+struct Screen {
+    Screen(int across, int down) : width(across), height(down), pixels(width * height, 0x123456) {}
+
+    std::vector<PixelRect> draw(const Player& player) {
+        return renderer.draw(player, {pixels.data(), width, height, width * 4});
+    }
+    uint32_t at(int x, int y) const { return pixels[y * width + x] & 0xffffff; }
+
+    int width, height;
+    std::vector<uint32_t> pixels;
+    Renderer renderer;
+};
+
+/// In any one colour of any one pixel.
+int largestDifference(const std::vector<uint32_t>& one, const std::vector<uint32_t>& other) {
+    int largest = 0;
+    for (size_t i = 0; i < one.size(); ++i)
+        for (const int shift : {0, 8, 16})
+            largest = std::max(largest, std::abs(static_cast<uint8_t>(one[i] >> shift) -
+                                                 static_cast<uint8_t>(other[i] >> shift)));
+    return largest;
+}
+
+using RendererTest = ContentFixture;
+
+TEST_F(RendererTest, TheStageIsLetterboxedAndSharpAtAnySize) {
+    load(R"(<rect x="-500" y="-500" width="2500" height="2000" fill="#fff"/>
+            <rect t:name="mark" x="640" y="360" width="40" height="40" fill="#f00"/>)")
+        .start();
+    const struct {
+        int width, height;
+        PixelRect stage;
+    } cases[] = {{640, 500, {0, 70, 640, 360}}, {3000, 1440, {220, 0, 2560, 1440}}};
+    for (const auto& [width, height, stage] : cases) {
+        Screen screen(width, height);
+        screen.draw(*player);
+        EXPECT_EQ(screen.at(0, 0), 0u);
+        EXPECT_EQ(screen.at(stage.x, stage.y), 0xffffffu);
+        EXPECT_EQ(std::ranges::count_if(screen.pixels, [](uint32_t pixel) { return pixel & 0xffffff; }),
+                  stage.width * stage.height);
+
+        EXPECT_EQ(screen.at(width / 2, height / 2), 0xff0000u);
+        EXPECT_EQ(screen.at(width / 2 - 1, height / 2), 0xffffffu);
+        EXPECT_EQ(Viewport(width, height).toStage({width / 2.0, height / 2.0}), (Point{640, 360}));
+    }
+}
+
+TEST_F(RendererTest, RedrawingWhatChangedGivesTheWholePicture) {
+    load(R"x(<rect width="1280" height="600" fill="#9de"/>
+             <clipPath id="hole"><circle r="90"/></clipPath>
+             <circle id="ball" class="ink" r="60" fill="#f80" t:keys="1 x -50 y 100; 20 x 1330 y 720 linear"/>
+             <rect x="500" y="200" width="200" height="90" t:pivot="600 245" t:keys="1 rotate 0 scale .1; 20 rotate 200 scale 3"/>
+             <rect x="900" width="99" height="99" fill="#00f" t:keys="1 opacity 1; 12 opacity 0"/>
+             <g clip-path="url(#hole)" t:keys="1 x 200 y 400; 10 x 200; 20 x 300">
+               <rect y="-99" width="200" height="200" fill="#0a0" t:keys="1 x -200; 10 x -50"/>
+             </g>
+             <!-- Two cards that change places in the order, and nothing else. -->
+             <rect x="20" y="600" width="99" height="99" fill="#f0f" t:on="1-7"/>
+             <rect x="60" y="600" width="99" height="99" fill="#ff0" t:on="all"/>
+             <rect x="20" y="600" width="99" height="99" fill="#f0f" t:on="8-15"/>)x",
+         R"(t:frames="20" t:stop="20")")
+        .start();
+    Screen kept(777, 500);
+    for (int frame = 1; frame <= 20; ++frame, player->tick()) {
+        // What a window shows: only the parts that are reported.
+        std::vector<uint32_t> shown = kept.pixels;
+        for (const PixelRect& part : kept.draw(*player))
+            for (int y = part.y; y < part.y + part.height; ++y)
+                std::copy_n(&kept.pixels[y * kept.width + part.x], part.width,
+                            &shown[y * kept.width + part.x]);
+
+        Screen fresh(kept.width, kept.height);
+        fresh.draw(*player);
+        // A turned image is sampled a hair differently from one starting point to another.
+        EXPECT_LE(largestDifference(shown, fresh.pixels), 4) << "frame " << frame;
+    }
+    EXPECT_TRUE(kept.draw(*player).empty());
+}
+
+TEST_F(RendererTest, ASmallChangeRepaintsASmallPart) {
+    load(
+        R"(<rect width="1280" height="720" fill="#9de"/> <circle cx="300" cy="300" r="9" t:keys="1 x 0; 2 x 5"/>
+            <rect width="1280" height="720" fill="#fff" opacity=".2"/>)",
+        R"(t:frames="2")")
+        .start();
+    Screen screen(1280, 720);
+    screen.draw(*player);
+    player->tick();
+    const std::vector<PixelRect> parts = screen.draw(*player);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_LE(parts[0].width * parts[0].height, 100 * 100);
+}
+
+}  // namespace
+}  // namespace chinup
