@@ -72,7 +72,7 @@ int main(int argc, char** argv) try {
         forgetPeakMemory();
         Stopwatch stopwatch;
         Session session(*library, std::bind_front(&Stopwatch::time, &stopwatch));
-        Interpreter(session).run(readScript(script));
+        Interpreter(session).play(readScript(script));
         stopwatch.print(script);
     }
 } catch (const std::exception& error) {

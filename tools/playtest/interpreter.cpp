@@ -49,6 +49,19 @@ const std::string& knownRecord(const std::string& name) {
     throw Failure("expected a stage record, found " + inQuotes(name));
 }
 
+/// Gives a failure the place of the line that it came from.
+void forEachLine(const std::vector<Line>& lines, const std::function<void(const Line&)>& work) {
+    for (const Line& line : lines) {
+        try {
+            work(line);
+        } catch (const PlacedFailure&) {
+            throw;
+        } catch (const std::runtime_error& failure) {
+            throw PlacedFailure(line.place, failure.what());
+        }
+    }
+}
+
 }  // namespace
 
 struct Interpreter::Command {
@@ -73,16 +86,21 @@ const Interpreter::Command& Interpreter::commandFor(const Words& words) {
     return command;
 }
 
+void Interpreter::play(const std::vector<Line>& script) {
+    proofread(script);
+    run(script);
+}
+
+/// A misspelt command fails a script even where it would never be reached.
+void Interpreter::proofread(const std::vector<Line>& lines) {
+    forEachLine(lines, [](const Line& line) {
+        commandFor(line.words);
+        proofread(line.body);
+    });
+}
+
 void Interpreter::run(const std::vector<Line>& lines) {
-    for (const Line& line : lines) {
-        try {
-            run(line);
-        } catch (const PlacedFailure&) {
-            throw;
-        } catch (const std::runtime_error& failure) {
-            throw PlacedFailure(line.place, failure.what());
-        }
-    }
+    forEachLine(lines, [this](const Line& line) { run(line); });
 }
 
 void Interpreter::run(const Line& line) { (this->*commandFor(line.words).perform)(line); }

@@ -16,7 +16,7 @@ public:
         : session_(session), snapshots_(snapshots) {}
 
     /// Throws PlacedFailure.
-    void run(const std::vector<Line>& lines);
+    void play(const std::vector<Line>& script);
 
 private:
     struct Command;
@@ -26,6 +26,8 @@ private:
     };
 
     static const Command& commandFor(const Words& words);
+    static void proofread(const std::vector<Line>& lines);
+    void run(const std::vector<Line>& lines);
     void run(const Line& line);
     void run(const std::string& text);
 

@@ -31,7 +31,7 @@ int main(int argc, char** argv) try {
         const size_t earlier = snapshots.size();
         try {
             Session session(*library, {});
-            Interpreter(session, sheet.empty() ? nullptr : &snapshots).run(readScript(script));
+            Interpreter(session, sheet.empty() ? nullptr : &snapshots).play(readScript(script));
         } catch (const PlacedFailure& failure) {
             std::cout << failure.what() << '\n';
             ++failed;
