@@ -10,6 +10,7 @@ namespace {
 /// The rate at which the sounds are built. Holding the mixer to it keeps resampling out of loading.
 constexpr int sampleRate = 44100;
 constexpr int bufferSamples = 1024;
+constexpr Uint32 bytesOfLongestEffect = 2'000'000;
 
 bool openDevice() {
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
@@ -18,7 +19,9 @@ bool openDevice() {
 
 int channelCount() { return Mix_AllocateChannels(-1); }
 
-bool isPlaying(const Mix_Chunk* sound) {
+/// An effect is quick to read again, so memory does not fill up with them. The few tunes are not.
+bool worthKeeping(const Mix_Chunk* sound) {
+    if (!sound || sound->alen > bytesOfLongestEffect) return true;
     for (int channel = 0; channel < channelCount(); ++channel) {
         if (Mix_Playing(channel) && Mix_GetChunk(channel) == sound) return true;
     }
@@ -52,8 +55,7 @@ void Mixer::setVolume(double volume) {
 
 Mix_Chunk* Mixer::load(const std::string& asset) {
     if (!loaded_.contains(asset)) {
-        // Reading a sound again is quick, so memory holds little more than what is being heard.
-        std::erase_if(loaded_, [](const auto& entry) { return !isPlaying(entry.second.get()); });
+        std::erase_if(loaded_, [](const auto& entry) { return !worthKeeping(entry.second.get()); });
         loaded_[asset].reset(Mix_LoadWAV((folder_ / (asset + ".wav")).c_str()));
     }
     return loaded_[asset].get();

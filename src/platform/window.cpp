@@ -4,7 +4,6 @@
 #include <iostream>
 #include <stdexcept>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "platform/icon.h"
@@ -13,6 +12,8 @@
 
 namespace chinup {
 namespace {
+
+constexpr Uint32 canvasFormat = SDL_PIXELFORMAT_XRGB8888;
 
 template <typename T>
 T* need(T* thing) {
@@ -74,7 +75,7 @@ void Window::handleEvents(PointerInput& pointer) {
         if (event.type == SDL_QUIT) exit();
         if (event.type == SDL_WINDOWEVENT) {
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitToSize(pointer);
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) renderer_.invalidate();
         }
         const bool wasHeld = pointer.held();
         pointer.handle(event);
@@ -88,20 +89,22 @@ void Window::fitToSize(PointerInput& pointer) {
     SDL_Point units;
     SDL_GetWindowSize(window_.get(), &units.x, &units.y);
     pointer.resize(units, pixels);
-    picture_.reset(need(SDL_CreateRGBSurfaceWithFormat(0, pixels.x, pixels.y, 32, SDL_PIXELFORMAT_XRGB8888)));
     renderer_.invalidate();
+    if (screen().format->format == canvasFormat) return;
+    backstage_.reset(need(SDL_CreateRGBSurfaceWithFormat(0, pixels.x, pixels.y, 32, canvasFormat)));
 }
 
 void Window::present(const Player& player) {
-    const Canvas canvas{picture_->pixels, picture_->w, picture_->h, picture_->pitch};
+    const SDL_Surface& canvas = backstage_ ? *backstage_ : screen();
     std::vector<SDL_Rect> changed;
-    for (const PixelRect& area : renderer_.draw(player, canvas)) {
+    for (const PixelRect& area : renderer_.draw(player, {canvas.pixels, canvas.w, canvas.h, canvas.pitch})) {
         changed.push_back({area.x, area.y, area.width, area.height});
     }
-    if (std::exchange(exposed_, false)) changed = {{0, 0, picture_->w, picture_->h}};
     if (changed.empty()) return;
 
-    for (SDL_Rect area : changed) SDL_BlitSurface(picture_.get(), &area, &screen(), &area);
+    if (backstage_) {
+        for (SDL_Rect area : changed) SDL_BlitSurface(backstage_.get(), &area, &screen(), &area);
+    }
     SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
 }
 

@@ -33,11 +33,9 @@ private:
 
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Cursor, SDL_FreeCursor> hand_;
-    /// What the renderer paints on. It outlasts the screen's own pixels, and does not care for their format.
-    Owned<SDL_Surface, SDL_FreeSurface> picture_;
+    /// Only for a screen whose pixels have another format than the renderer paints.
+    Owned<SDL_Surface, SDL_FreeSurface> backstage_;
     Renderer renderer_;
-    /// The screen has lost what it showed.
-    bool exposed_ = true;
     bool running_ = true;
 };
 
