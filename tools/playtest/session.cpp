@@ -10,8 +10,10 @@ namespace chinup {
 
 namespace fs = std::filesystem;
 
+fs::path contentFolder() { return CHINUP_SOURCE_DIR "/content"; }
+
 std::unique_ptr<Library> openBuiltLibrary() {
-    return std::make_unique<Library>(CHINUP_SOURCE_DIR "/content", CHINUP_DATA_DIR "/sounds", makeSvgDrawing);
+    return std::make_unique<Library>(contentFolder(), CHINUP_DATA_DIR "/sounds", makeSvgDrawing);
 }
 
 Session::Run::Run(Library& library, const fs::path& folder)

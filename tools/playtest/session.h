@@ -19,6 +19,8 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+std::filesystem::path contentFolder();
+
 /// The real content and sounds, as built beside the tools.
 std::unique_ptr<Library> openBuiltLibrary();
 
