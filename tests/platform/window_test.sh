@@ -42,6 +42,8 @@ game=$scratch/prefix/bin/chinup
 cd "$scratch"
 unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER
 export XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=no-sound-card
+# Stay off the desktop's bus. With no address D-Bus would try to launch one, and leak on failing.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/no-bus
 
 refuses display "$game"
 
