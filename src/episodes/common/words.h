@@ -4,6 +4,7 @@
 
 #include "character/banner.h"
 #include "character/monkey.h"
+#include "episodes/common/lock.h"
 #include "root/stage.h"
 
 namespace chinup {
