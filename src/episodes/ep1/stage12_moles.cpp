@@ -1,7 +1,40 @@
+#include <array>
+#include <string>
+
 #include "episodes/common/words.h"
 
 namespace chinup {
+namespace {
 
-void molesStage(Game&) {}
+struct PopUp {
+    int frame;
+    int hole;
+};
+
+constexpr std::array<PopUp, 9> popUps{
+    {{2, 1}, {21, 9}, {42, 8}, {59, 4}, {80, 3}, {107, 7}, {131, 2}, {160, 6}, {189, 5}}};
+
+}  // namespace
+
+// Nine moles are making off with the carrots. Bop each of them once.
+void molesStage(Game& game) {
+    stage(game, 1, 12);
+
+    for (const auto [frame, hole] : popUps) {
+        game.clip("moleplay_4431").frame(frame, the("mole" + std::to_string(hole) + "graphic").play());
+    }
+
+    game.clip("moleinhole_4416")
+        .frame(1, stop)
+        .frame(2, sound("boink"))
+        .frame(7, arm(Press, firstFace, gotoAndPlay("moledead")))
+        .frame(48, gotoAndStop(1))
+        .frame(56, sound("splat"), sound("break2"))
+        .frame(63, stop, the("mole").nextFrame())
+        // When its turn comes round again, a bopped mole sleeps through it.
+        .frame(66, self().prevFrame());
+
+    counter(game, "moledone_4433", 9, win("save12", 13), the("moleplay").stop());
+}
 
 }  // namespace chinup
