@@ -1,7 +1,113 @@
-#include "episodes/common/words.h"
+#include "episodes/common/hunt.h"
 
 namespace chinup {
+namespace {
 
-void egghuntStage(Game&) {}
+void addEggs(Game& game) {
+    game.clip("findall100_4198").frame(2, sound("gong")).frame(76, stop);
+
+    game.clip("eastereggall01_4120")
+        .frame(1, stop, arm(Release, firstFace, when(isFalse("objectup"), sound("pop"), play)))
+        .frame(2, stop, the("chickentext").nextFrame());
+
+    findCounter(game, "EGGStext_4183", 100, call("twk02save16"), celebrateHunt(16), takeAway("windowrock"));
+}
+
+void addHidingPlaces(Game& game) {
+    const struct {
+        const char* className;
+        const char* noise;
+        int open;
+    } places[] = {
+        {"coatall_4125", "curtains", 30},        {"curtainsall2_4197", "curtains", 34},
+        {"cupall2_4158", "fallin", 34},          {"cupboardoorall2_4152", "screw", 21},
+        {"cabinetdoorall_4165", "opendoor", 19}, {"boxall_4161", "fallin", 35},
+        {"topstairs_4176", "screech", 40},       {"cacrpetall_4170", "fallin", 47},
+        {"drawall_4190", "opendrawer", 31},
+    };
+    for (const auto& [className, noise, open] : places)
+        game.clip(className).frame(1, waitFor(Release)).frame(2, sound(noise)).frame(open, stop);
+
+    // There is a trapdoor under the carpet, and the drawer shuts again.
+    game.clip("cacrpetall_4170").frame(25, waitFor(Release, secondFace)).frame(26, sound("opendoor"));
+    game.clip("drawall_4190").frame(31, waitFor(Release, secondFace)).frame(32, sound("closedrawer"));
+}
+
+void addWindows(Game& game) {
+    pickup(game, "rockall2_4116", giveNextTick("windowrock"));
+    game.clip("windowglass2_4141")
+        .frames({1, 21}, stop)
+        .frame(2, sound("glassbreak"))
+        .frame(22, self().prevFrame());
+}
+
+void addBox(Game& game) {
+    game.clip("boxkey_4186")
+        .frame(1, stop, arm(Release, firstFace, root().gotoAndStop("twk2boxpuzzle")))
+        .frame(2, sound("unlock"))
+        .frame(20, stop);
+
+    const struct {
+        const char* className;
+        const char* flag;
+        int right;
+    } buttons[] = {
+        {"buttonallfinal_4201", "boxpuzzlefinal01", 2},
+        {"buttonallfinal2_4208", "boxpuzzlefinal02", 1},
+        {"buttonallfinal3_4209", "boxpuzzlefinal03", 4},
+        {"buttonallfinal4_4210", "boxpuzzlefinal04", 3},
+    };
+    for (const auto& [className, flag, right] : buttons) {
+        game.clip(className)
+            .frames(span(1, 4), stop)
+            .frame(1, arm(Release, firstFace, sound("screw"), play))
+            .frame(right, set(flag))
+            .frame(right % 4 + 1, clear(flag));
+    }
+
+    const FaceButton back{Click, "playmenu", "buttonback"};
+    game.clip("Backbuttonalltwkstage16_4200")
+        .frame(1, back.arm(when(notBusy(), back.showPressed(), root().gotoAndStop("t2stage16continue"))));
+}
+
+void addCloset(Game& game) {
+    game.clip("keyobject2_4189")
+        .frame(1, stop, arm(Release, firstFace, when(isFalse("objectup"), play)))
+        .frame(2, stop, giveNextTick("finaldoorkey"));
+
+    game.clip("doorclosetall_4111")
+        .frame(1, waitFor(Release))
+        .frame(2, sound("rattle"))
+        .frame(14, gotoAndStop(1))
+        .frame(34, sound("opendoor"))
+        .frames({18, 49}, stop);
+}
+
+}  // namespace
+
+// A hundred eggs are hidden about the house. Some lie behind glass, which the rock breaks, and some in
+// the closet, whose key is in the locked box.
+void egghuntStage(Game& game) {
+    std::vector<DropRule> drops;
+    for (const char* window : {"window1", "window2", "window3", "window4"})
+        drops.push_back(drop("windowrock", window).then(play).keeps());
+    drops.push_back(drop("finaldoorkey", "door").then(gotoAndPlay("open")).usesUp());
+
+    const StageSetup house =
+        stage(game, 2, 16)
+            .clears({"objectup", "boxpuzzlefinal01", "boxpuzzlefinal03", "boxpuzzlefinal04"})
+            .sets("boxpuzzlefinal02")
+            .watcher("TWKFinalBox", isTrue(numbered("boxpuzzlefinal##", 1, 4)), clear("boxpuzzlefinal04"),
+                     the("box").play(), root().gotoAndStop("t2stage16continue"))
+            .handler("TWKGameCodeBig18", drops);
+    house.subFrame("twk2boxpuzzle");
+    house.subFrame("t2stage16continue");
+
+    addEggs(game);
+    addHidingPlaces(game);
+    addWindows(game);
+    addBox(game);
+    addCloset(game);
+}
 
 }  // namespace chinup

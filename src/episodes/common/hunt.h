@@ -1,0 +1,20 @@
+// The hunts that end episodes 2 to 5: things hidden all over a scene, and a counter of the finds.
+#pragma once
+
+#include "episodes/common/words.h"
+
+namespace chinup {
+
+/// A FindCounter, which each find steps on. A find that lands in the same tick as the last one
+/// pushes it past the goal; it steps back, and the winning steps run again.
+void findCounter(Game& game, const std::string& className, int goal, auto... winningSteps) {
+    counter(game, className, goal, std::move(winningSteps)...);
+    game.clip(className).frame(goal + 2, stop, self().prevFrame());
+}
+
+/// The winning steps that all hunts share. The banner comes up a tick later, so the scene is locked here.
+inline Step celebrateHunt(int happyMood) {
+    return steps(finalBanner().play(), set("busy"), monkeyMood().gotoAndPlay(happyMood));
+}
+
+}  // namespace chinup
