@@ -11,4 +11,9 @@ void pickup(Game& game, const std::string& className, Step giveItem, PointerEven
     game.clip(className).frame(1, waitFor(event)).frame(2, stop, std::move(giveItem));
 }
 
+void backButton(Game& game, const std::string& className, Step leave) {
+    const FaceButton button{Click, "playbuttonback", "buttonback"};
+    game.clip(className).frame(1, button.arm(when(notBusy(), button.showPressed(), std::move(leave))));
+}
+
 }  // namespace chinup

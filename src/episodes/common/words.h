@@ -34,6 +34,9 @@ void counter(Game& game, const std::string& className, int goal, auto... atGoal)
     game.clip(className).frames(span(1, goal + 1), stop).frame(goal + 1, std::move(atGoal)...);
 }
 
+/// The way out of a close-up, drawn by `buttons.svg#leave-close-up`. `leave` runs on a click.
+void backButton(Game& game, const std::string& className, Step leave);
+
 // ---- The end of a stage
 
 /// The monkey takes a happy mood, the banner comes up and the stage's save function is called.
