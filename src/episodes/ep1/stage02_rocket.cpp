@@ -2,6 +2,26 @@
 
 namespace chinup {
 
-void rocketStage(Game&) {}
+// Take a match from the box, strike it on the side and light the rocket.
+void rocketStage(Game& game) {
+    stage(game, 1, 2)
+        .handler("TWKGameCodeBig02", {drop("match", "matchbox").then(gotoAndPlay("light")).usesUp(),
+                                      drop("matchlit", "rocket").then(gotoAndPlay(2)).usesUp()});
+
+    game.clip("matchbox_4225")
+        .frame(1, waitFor(Release))
+        .frame(2, sound("matchboxopen"))
+        .frame(20, waitFor(Release, secondFace))
+        .frame(21, give("match"), stop)
+        .frame(22, sound("match"))
+        .frame(49, give("matchlit"), stop);
+
+    game.clip("rocketbody_4231")
+        .frame(1, stop)
+        .frame(2, sound("fuse"))
+        .frame(41, sound("fireworkgo"))
+        .frame(95, sound("fireworkgood"))
+        .frame(109, stop, win("save2", 3));
+}
 
 }  // namespace chinup
