@@ -46,6 +46,14 @@ Box textBounds(const Element& text, const Surroundings& around, Point& pen, doub
     return box;
 }
 
+Box clipBounds(const Element& clipPath) {
+    Box box;
+    for (const Element& shape : withPlainShapes(clipPath).children)
+        box.add(readTransform(clipPath.get("transform") + shape.get("transform")) *
+                outlineOf(shape).bounds());
+    return box;
+}
+
 class Writer {
 public:
     Artwork write(std::span<const Element> elements, const Element& inherited) {
@@ -91,6 +99,8 @@ private:
         for (const Element& child : element.children) bounds.add(write(child, around, out));
         out += "</" + tag + ">";
 
+        if (const Attribute* clip = element.find("clip-path"); clip && clip->reference && !bounds.empty())
+            bounds = bounds.within(around.transform * clipBounds(*clip->reference));
         if (!painted) return bounds;
         Point pen;
         double length = 0;
