@@ -2,6 +2,7 @@
 
 #include "character/banner.h"
 #include "character/monkey.h"
+#include "episodes/common/keypad.h"
 #include "episodes/stage_list.h"
 #include "inventory/items.h"
 #include "menus/menus.h"
@@ -18,6 +19,7 @@ void buildGame(Game& game) {
     addMenuControls(game);
     addOverlay(game);
     addLinks(game);
+    addKeypadKeys(game);
     addEpisode1(game);
     addEpisode2(game);
 }

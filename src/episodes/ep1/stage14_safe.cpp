@@ -1,7 +1,15 @@
-#include "episodes/common/words.h"
+#include "episodes/common/keypad.h"
 
 namespace chinup {
 
-void safeStage(Game&) {}
+// The missing teddy is in the safe, and the detective has pinned up the four digits that open it.
+void safeStage(Game& game) {
+    stage(game, 1, 14).clears({wrongKeyPressed, "objectup"});
+
+    keypadDisplay(game, "numebrsKEYPADSAFE_4464", Refusal::LeavesKeysLive,
+                  steps(the("safe").play(), set("busy")));
+
+    game.clip("safeall_4459").frame(1, stop).frame(2, sound("unlock")).frame(50, win("save14", 15), stop);
+}
 
 }  // namespace chinup

@@ -1,7 +1,53 @@
-#include "episodes/common/words.h"
+#include "episodes/common/keypad.h"
 
 namespace chinup {
 
-void bathroomStage(Game&) {}
+namespace {
+
+ClipClass tap(Game& game, const std::string& className) {
+    return game.clip(className)
+        .frame(1, waitFor(Release))
+        .frame(2, sound("wheelsqueal"))
+        .frame(3, sound("watersplash"));
+}
+
+}  // namespace
+
+// The hot tap steams up the mirror and shows a code, which opens the safe behind a picture.
+void bathroomStage(Game& game) {
+    const StageSetup setup = stage(game, 2, 7).clears({"objectup", wrongKeyPressed});
+    // The close-up's keypad starts empty, so it must not hold a wrong key of an earlier visit against us.
+    setup.subFrame("t2stage07puzzle").clears(wrongKeyPressed);
+    setup.subFrame("t2stage07continue");
+
+    tap(game, "tap01_3805").frame(40, stop, the("numbers").play());
+    tap(game, "tap02_3802").frame(40, gotoAndStop(1));
+    game.clip("Numbers_3809").frames({1, 59}, stop).frame(60, gotoAndStop(59));
+
+    // The other picture only swings on its nail.
+    game.clip("pictrueframe2_3811")
+        .frame(1, waitFor(Release))
+        .frame(2, sound("wheelsqueal"))
+        .frame(60, gotoAndStop(1));
+
+    game.clip("screw_3821")
+        .frames({1, 83, 85}, stop)
+        .frame(2, sound("screw"))
+        .frame(30, parent().gotoAndPlay("picturefall"));
+
+    game.clip("pictureframe_3818")
+        .frame(1, stop, arm(Release, secondFace, child("screw").play()))
+        .frame(74, sound("fallin"))
+        .frame(83, sound("crash"))
+        .frame(89, stop, arm(Release, thirdFace, root().gotoAndStop("t2stage07puzzle")))
+        .frame(106, sound("lidmove"))
+        .frame(115, waitFor(Release, "playnowbutton4"))
+        .frame(135, win("twk02save7", 3), sound("boink"))
+        .frame(171, gotoAndPlay("bounce"));
+
+    keypadDisplay(game, "numebrsKEYPADSAFEBathroom_3843", Refusal::LocksInput,
+                  steps(the("picture").gotoAndPlay("open"), root().gotoAndStop("t2stage07")));
+    backButton(game, "BackbuttonallBATHROOM_3841", root().gotoAndStop("t2stage07continue"));
+}
 
 }  // namespace chinup

@@ -1,0 +1,21 @@
+// A keypad takes four presses, and opens if none of them was on a wrong key. Which keys are right
+// is said where it is placed: see content/common/keypad.svg.
+#pragma once
+
+#include "episodes/common/words.h"
+
+namespace chinup {
+
+/// True once the current entry holds a wrong key. A keypad's stage clears it, and `objectup`.
+inline constexpr const char* wrongKeyPressed = "keypad2numberwrong";
+
+/// What becomes of the input while a display refuses an entry.
+enum class Refusal { LocksInput, LeavesKeysLive };
+
+/// The right key and the wrong key, which all keypads share.
+void addKeypadKeys(Game& game);
+
+/// The display of one keypad, and what it does once it has accepted an entry.
+void keypadDisplay(Game& game, const std::string& className, Refusal refusal, Step opened);
+
+}  // namespace chinup
