@@ -2,6 +2,19 @@
 
 namespace chinup {
 
-void jigsawStage(Game&) {}
+// The painting on the easel is cut in four. Turn each piece until the picture is whole.
+void jigsawStage(Game& game) {
+    const Names upright = numbered("p##", 1, 4);
+    stage(game, 1, 9)
+        .clears(upright)
+        .watcher("TWKjigsaw", isTrue(upright), win("save9", 10), clear("p01"),
+                 the("painting").gotoAndStop(2));
+
+    const Lock jigsaw = steppingLock(4, "squeak");
+    lockPiece(game, jigsaw, "p01all_4348", "p01", 4);
+    lockPiece(game, jigsaw, "p02all_4351", "p02", 4);
+    lockPiece(game, jigsaw, "p03all_4353", "p03", 3);
+    lockPiece(game, jigsaw, "p04all_4355", "p04", 2);
+}
 
 }  // namespace chinup
