@@ -2,6 +2,27 @@
 
 namespace chinup {
 
-void torchStage(Game&) {}
+// Soak the cloth in oil, wrap it round the torch and strike the flints over it.
+void torchStage(Game& game) {
+    stage(game, 2, 3)
+        .clears({"object_clothup", "object_clothoilyup", "object_rocksup", "ragdone"})
+        .handler("TWKGameCodeBig10",
+                 {drop("cloth", "oilstain").turnsInto("clothoily"),
+                  drop("clothoily", "torchstick").then(gotoAndStop(2)).usesUp(),
+                  drop("rocks", "torchstick").when(isTrue("ragdone")).then(gotoAndStop(3)).usesUp()})
+        .subFrame("t2stage03done")
+        .does(win("twk02save3", 19));
+
+    pickup(game, "clothpickup_3653", give("cloth"));
+    pickup(game, "rocksall_3654", give("rocks"));
+    game.clip("oilbutton_3655").frame(1, waitFor(Release));
+
+    game.clip("torchall_3647")
+        .frames(span(1, 4), stop)
+        .frame(2, sound("crush"), set("ragdone"))
+        .frame(4, sound("fireburning"), root().gotoAndStop("t2stage03done"));
+
+    game.clip("rockshit_3650").frame(25, sound("rockshit")).frame(32, parent().play()).frame(51, stop);
+}
 
 }  // namespace chinup
