@@ -4,20 +4,18 @@
 #include <cmath>
 #include <utility>
 
-#include "render/svg_drawing.h"
-
 namespace chinup {
 
 std::shared_ptr<const Image> ImageCache::get(const std::shared_ptr<const Drawing>& drawing,
-                                             const Matrix& linear, const Box& limit) {
+                                             const Matrix& linear) {
     const auto rounded = [](double factor) { return std::lround(factor * 4096); };
     Entry& entry = entries_[{drawing.get(),
                              {rounded(linear.a), rounded(linear.b), rounded(linear.c), rounded(linear.d)}}];
     if (entry.drawing.expired()) {  // New, or left by a drawing that once had this address.
         entry.drawing = drawing;
-        entry.image =
-            std::make_shared<Image>(static_cast<const SvgDrawing&>(*drawing).rasterise(linear, limit));
-        grown_ = true;
+        const auto image = std::make_shared<Image>();
+        new_.push_back({static_cast<const SvgDrawing*>(drawing.get()), linear, image.get()});
+        entry.image = image;
     }
     entry.lastUsed = frame_;
     return entry.image;
@@ -25,7 +23,7 @@ std::shared_ptr<const Image> ImageCache::get(const std::shared_ptr<const Drawing
 
 void ImageCache::endFrame(size_t budgetInPixels) {
     const long shown = frame_++;
-    if (!std::exchange(grown_, false)) return;
+    if (std::exchange(new_, {}).empty()) return;
     std::erase_if(entries_, [](const auto& entry) { return entry.second.drawing.expired(); });
 
     std::multimap<long, Key, std::greater<>> newestFirst;

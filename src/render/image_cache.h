@@ -5,16 +5,17 @@
 #include <memory>
 
 #include "render/image.h"
-#include "runtime/timeline.h"
+#include "render/svg_drawing.h"
 
 namespace chinup {
 
 /// Keeps the images of drawings for as long as the drawings live and there is room.
 class ImageCache {
 public:
-    /// The drawing under a transform that does not shift it. Nothing beyond `limit` is wanted.
-    std::shared_ptr<const Image> get(const std::shared_ptr<const Drawing>& drawing, const Matrix& linear,
-                                     const Box& limit);
+    /// The drawing under a transform that does not shift it. A new image is empty until paintNew().
+    std::shared_ptr<const Image> get(const std::shared_ptr<const Drawing>& drawing, const Matrix& linear);
+    /// Nothing beyond `limit` is wanted.
+    void paintNew(const Box& limit) { SvgDrawing::rasterise(new_, limit); }
     /// Drops what belongs to screens that are gone, then the longest unused beyond the budget.
     void endFrame(size_t budgetInPixels);
     void clear() { entries_.clear(); }
@@ -29,7 +30,7 @@ private:
 
     std::map<Key, Entry> entries_;
     long frame_ = 0;
-    bool grown_ = false;
+    std::vector<SvgDrawing::Order> new_;  ///< In this frame.
 };
 
 }  // namespace chinup

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "render/image_cache.h"
+#include "render/workers.h"
 #include "runtime/display_list.h"
 #include "runtime/player.h"
 
@@ -14,13 +14,16 @@ namespace {
 constexpr size_t screensOfKeptImages = 7;
 /// Changes are tracked in squares of this many pixels.
 constexpr int tile = 32;
+/// A change of more pixels than this is shared out between threads, in bands of a few tiles' height.
+constexpr int mostPixelsForOneThread = 300'000;
+constexpr int bandHeight = 4 * tile;
 
 Box boxOf(PixelRect r) { return {1.0 * r.x, 1.0 * r.y, 1.0 * r.x + r.width, 1.0 * r.y + r.height}; }
 
 /// A kept image as it goes onto the canvas. Two equal stamps give the same pixels.
 struct Stamp {
-    std::shared_ptr<const Image> image;
-    Matrix transform;  ///< From the image's pixels to the canvas's.
+    std::shared_ptr<const Image> image = {};
+    Matrix transform = {};  ///< From the image's pixels to the canvas's.
     double opacity = 1;
     std::vector<std::vector<std::vector<Point>>> windows = {};  ///< The contours of each, in pixels.
     Box reach = {};
@@ -42,37 +45,48 @@ double sizeClass(const Matrix& byKeys) {
     return std::exp2(std::clamp(std::ceil(std::log2(scale / 1.2)), -2.0, 3.0));
 }
 
+/// No image if the sprite is out of sight. settle() finishes the stamp once its image is painted.
 Stamp stampOf(const DisplayList& list, const DisplayList::Sprite& sprite, const Viewport& viewport,
               ImageCache& cache) {
     const Matrix toPixels = viewport.toPixels();
     const Matrix shown = toPixels * sprite.transform;
     const Matrix atRest = (toPixels * sprite.atRest).linear();
-    Box reach = (shown * sprite.node->drawing->bounds()).grown(4).within(boxOf(viewport.stage()));
-    if (atRest.flattens() || reach.empty()) return {};
-
-    const double size = sizeClass(shown * atRest.inverse());
-    const Matrix kept = Matrix::scaling(size, size) * atRest;
-    const Box limit = (toPixels.linear() * stageBox.grown(stageWidth * 2));
-    Stamp stamp{cache.get(sprite.node->drawing, kept, limit), shown * kept.inverse(), sprite.opacity};
-    const Image& image = *stamp.image;
-    // What only slides lands on whole pixels, where it stays sharp and is quickest to copy.
-    if (isIdentity(stamp.transform))
-        stamp.transform = Matrix::translation(std::floor(shown.x + 0.499), std::floor(shown.y + 0.499));
-    stamp.transform = stamp.transform * Matrix::translation(image.left, image.top);
-    if (!image.surface) return {};
-
-    reach =
-        (stamp.transform * boxOf({0, 0, image.width, image.height}).grown(1)).within(boxOf(viewport.stage()));
+    Stamp stamp{.opacity = sprite.opacity, .reach = boxOf(viewport.stage())};
     for (auto index = sprite.window; index; index = list.windows[*index].outer) {
         Outline window = *list.windows[*index].outline;
         const Matrix transform = toPixels * list.windows[*index].transform;
         for (auto& contour : window.contours)
             for (Point& p : contour) p = transform * p;
-        reach = reach.within(window.bounds().grown(1));
+        stamp.reach = stamp.reach.within(window.bounds().grown(1));
         stamp.windows.push_back(std::move(window.contours));
     }
-    stamp.reach = reach;
+    if (atRest.flattens() || (shown * sprite.node->drawing->bounds()).grown(4).within(stamp.reach).empty())
+        return {};
+
+    const double size = sizeClass(shown * atRest.inverse());
+    const Matrix kept = Matrix::scaling(size, size) * atRest;
+    stamp.image = cache.get(sprite.node->drawing, kept);
+    stamp.transform = shown * kept.inverse();
+    // What only slides lands on whole pixels, where it stays sharp and is quickest to copy.
+    if (isIdentity(stamp.transform))
+        stamp.transform = Matrix::translation(std::floor(shown.x + 0.499), std::floor(shown.y + 0.499));
     return stamp;
+}
+
+void settle(Stamp& stamp) {
+    const Image& image = *stamp.image;
+    stamp.transform = stamp.transform * Matrix::translation(image.left, image.top);
+    stamp.reach = stamp.reach.within(stamp.transform * boxOf({0, 0, image.width, image.height}).grown(1));
+}
+
+std::vector<Stamp> stampsOf(const DisplayList& list, const Viewport& viewport, ImageCache& cache) {
+    std::vector<Stamp> stamps;
+    for (const DisplayList::Sprite& sprite : list.sprites)
+        if (sprite.node->drawing) stamps.push_back(stampOf(list, sprite, viewport, cache));
+    cache.paintNew(viewport.toPixels().linear() * stageBox.grown(2 * stageWidth));
+    std::erase_if(stamps, [](const Stamp& stamp) { return !stamp.image || !stamp.image->surface; });
+    std::ranges::for_each(stamps, settle);
+    return stamps;
 }
 
 /// The tiles of the stage that must be painted again.
@@ -148,7 +162,7 @@ void paint(cairo_t* painter, const Stamp& stamp) {
     const Matrix& m = stamp.transform;
     const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.x, m.y};
     cairo_transform(painter, &matrix);
-    cairo_set_source_surface(painter, stamp.image->surface.get(), 0, 0);
+    cairo_set_source_surface(painter, stamp.image->band(0, stamp.image->height).surface.get(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(painter), CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(painter, stamp.opacity);
     cairo_restore(painter);
@@ -164,6 +178,20 @@ void paint(const Canvas& canvas, PixelRect rect, const std::vector<Stamp>& stamp
     cairo_paint(painter.get());  // Black.
     for (const Stamp& stamp : stamps)
         if (!stamp.reach.within(boxOf(rect)).empty()) paint(painter.get(), stamp);
+}
+
+void paintAll(const Canvas& canvas, const std::vector<PixelRect>& rects, const std::vector<Stamp>& stamps) {
+    int pixels = 0;
+    for (const PixelRect& rect : rects) pixels += rect.width * rect.height;
+    if (pixels <= mostPixelsForOneThread) {
+        for (const PixelRect& rect : rects) paint(canvas, rect, stamps);
+        return;
+    }
+    std::vector<PixelRect> bands;
+    for (const PixelRect& rect : rects)
+        for (int y = 0; y < rect.height; y += bandHeight)
+            bands.push_back({rect.x, rect.y + y, rect.width, std::min(bandHeight, rect.height - y)});
+    inParallel(bands.size(), [&](size_t i) { paint(canvas, bands[i], stamps); });
 }
 
 }  // namespace
@@ -188,23 +216,17 @@ std::vector<PixelRect> Renderer::draw(const Player& player, const Canvas& canvas
     state.valid = true;
 
     const Viewport viewport(canvas.width, canvas.height);
-    const DisplayList list = player.displayList();
-    std::vector<Stamp> stamps;
-    for (const DisplayList::Sprite& sprite : list.sprites) {
-        if (!sprite.node->drawing) continue;
-        if (Stamp stamp = stampOf(list, sprite, viewport, state.cache); !stamp.reach.empty())
-            stamps.push_back(std::move(stamp));
-    }
+    std::vector<Stamp> stamps = stampsOf(player.displayList(), viewport, state.cache);
 
     std::vector<PixelRect> rects{{0, 0, canvas.width, canvas.height}};
     if (everything) {
         paint(canvas, rects[0], {});
-        paint(canvas, viewport.stage(), stamps);
+        paintAll(canvas, {viewport.stage()}, stamps);
     } else {
         Damage damage(viewport.stage());
         damage.addDifference(state.shown, stamps);
         rects = damage.rects();
-        for (const PixelRect& rect : rects) paint(canvas, rect, stamps);
+        paintAll(canvas, rects, stamps);
     }
     state.shown = std::move(stamps);
     state.cache.endFrame(screensOfKeptImages * viewport.stage().width * viewport.stage().height);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "render/image.h"
+#include "render/workers.h"
 
 namespace chinup {
 namespace {
@@ -15,12 +16,24 @@ namespace {
 /// Fainter paint than this, such as the rim of a glow, does not stop the pointer.
 constexpr uint32_t leastAlphaThatCounts = 16;
 
+/// A larger image is painted in bands, though each band has to read the whole drawing.
+constexpr int pixelsPerBand = 400'000;
+constexpr int mostBands = 3;
+
 uint32_t alphaOf(uint32_t pixel) { return pixel >> 24; }
 
 Image blank(int left, int top, int width, int height) {
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
     return {std::move(surface), left, top, width, height};
+}
+
+Image blankOver(const Box& box) {
+    if (box.empty()) return {};
+    const int left = static_cast<int>(std::floor(box.left));
+    const int top = static_cast<int>(std::floor(box.top));
+    return blank(left, top, static_cast<int>(std::ceil(box.right)) - left,
+                 static_cast<int>(std::ceil(box.bottom)) - top);
 }
 
 void paintSvg(const std::string& markup, const Matrix& m, const Image& image) {
@@ -43,6 +56,8 @@ void paintSvg(const std::string& markup, const Matrix& m, const Image& image) {
 }
 
 Image croppedToPaint(Image image) {
+    if (!image.surface) return {};
+    cairo_surface_mark_dirty(image.surface.get());  // It was painted through its bands.
     int left = image.width, right = 0, top = image.height, bottom = 0;
     for (int y = 0; y < image.height; ++y) {
         const uint32_t* row = image.row(y);
@@ -69,20 +84,29 @@ Image croppedToPaint(Image image) {
 
 }  // namespace
 
-Image SvgDrawing::rasterise(const Matrix& transform, const Box& limit) const {
-    const Box box = (transform * bounds_).grown(1).within(limit);
-    if (box.empty()) return {};
-    const int left = static_cast<int>(std::floor(box.left));
-    const int top = static_cast<int>(std::floor(box.top));
-    Image image = blank(left, top, static_cast<int>(std::ceil(box.right)) - left,
-                        static_cast<int>(std::ceil(box.bottom)) - top);
-    if (!image.surface) return {};
-    paintSvg(markup_, transform, image);
-    return croppedToPaint(std::move(image));
+void SvgDrawing::rasterise(const std::vector<Order>& orders, const Box& limit) {
+    std::vector<std::pair<const Order*, Image>> bands;
+    for (const Order& order : orders) {
+        const Image& image = *order.image =
+            blankOver((order.transform * order.drawing->bounds_).grown(1).within(limit));
+        const int count = std::min(image.width * image.height / pixelsPerBand + 1, mostBands);
+        const int rows = image.height / count + 1;
+        for (int top = 0; top < image.height; top += rows)
+            bands.emplace_back(&order, image.band(top, std::min(rows, image.height - top)));
+    }
+    // The longest work first, so that no thread is left with it at the end.
+    std::ranges::stable_sort(bands, std::greater(),
+                             [](const auto& band) { return band.first->drawing->markup_.size(); });
+    inParallel(bands.size(), [&](size_t i) {
+        paintSvg(bands[i].first->drawing->markup_, bands[i].first->transform, bands[i].second);
+    });
+    inParallel(orders.size(),
+               [&](size_t i) { *orders[i].image = croppedToPaint(std::move(*orders[i].image)); });
 }
 
 SvgDrawing::Mask SvgDrawing::makeMask() const {
-    const Image image = rasterise({}, stageBox.grown(2 * stageWidth));
+    Image image;
+    rasterise({{this, {}, &image}}, stageBox.grown(2 * stageWidth));
     Mask mask{image.left, image.top, image.width, image.height, {}};
     mask.painted.resize(static_cast<size_t>(image.width) * image.height);
     auto bit = mask.painted.begin();

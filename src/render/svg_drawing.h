@@ -18,8 +18,14 @@ public:
     Box bounds() const override { return bounds_; }
     bool paints(Point p) const override;
 
-    /// Its pixels under a transform, cropped to the paint and to `limit`.
-    Image rasterise(const Matrix& transform, const Box& limit) const;
+    /// A drawing's pixels under a transform are wanted in `image`, cropped to the paint.
+    struct Order {
+        const SvgDrawing* drawing;
+        Matrix transform;
+        Image* image;
+    };
+    /// Fills the orders side by side. Nothing beyond `limit` is painted.
+    static void rasterise(const std::vector<Order>& orders, const Box& limit);
 
 private:
     /// One bit for each unit square, so that the pointer meets the same outline in any window.

@@ -1,7 +1,7 @@
 // Plays scripts with drawing on at 1920 x 1080 and prints what the frames cost.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <utility>
 
@@ -11,8 +11,10 @@ using namespace chinup;
 
 namespace {
 
-/// Processor time, so that other work on the machine blurs the figures less. The game has one thread.
-double milliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+double milliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 void forgetPeakMemory() { std::ofstream("/proc/self/clear_refs") << 5; }
 

@@ -1,0 +1,65 @@
+#include "render/workers.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace chinup {
+namespace {
+
+/// Each costs memory for its own fonts, and more than this gain little.
+constexpr unsigned mostThreads = 4;
+
+/// The threads last for the run, since setting up text on a new one is slow.
+class Workers {
+public:
+    Workers() {
+        for (unsigned n = std::min(std::thread::hardware_concurrency(), mostThreads); n > 1; --n) {
+            threads_.emplace_back([this](std::stop_token stop) {
+                std::unique_lock lock(mutex_);
+                while (posted_.wait(lock, stop, [&] { return next_ < count_; })) takeJobs(lock);
+            });
+        }
+    }
+
+    void run(size_t count, const std::function<void(size_t)>& job) {
+        std::unique_lock lock(mutex_);
+        job_ = &job;
+        next_ = 0;
+        count_ = unfinished_ = count;
+        posted_.notify_all();
+        takeJobs(lock);
+        finished_.wait(lock, [&] { return unfinished_ == 0; });
+    }
+
+private:
+    void takeJobs(std::unique_lock<std::mutex>& lock) {
+        while (next_ < count_) {
+            const size_t index = next_++;
+            lock.unlock();
+            (*job_)(index);
+            lock.lock();
+            if (--unfinished_ == 0) finished_.notify_one();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any posted_;
+    std::condition_variable finished_;
+    const std::function<void(size_t)>* job_ = nullptr;
+    size_t next_ = 0, count_ = 0, unfinished_ = 0;
+    std::vector<std::jthread> threads_;  // Last, so that they stop before the rest goes.
+};
+
+}  // namespace
+
+void inParallel(size_t count, const std::function<void(size_t)>& job) {
+    if (count == 1) job(0);
+    if (count <= 1) return;
+    static Workers workers;
+    workers.run(count, job);
+}
+
+}  // namespace chinup
