@@ -2,6 +2,25 @@
 
 namespace chinup {
 
-void marblesStage(Game&) {}
+// Find the thirty marbles. Some lie behind the pet rock, and some in the black heap, which the candle melts.
+void marblesStage(Game& game) {
+    stage(game, 2, 13)
+        .clears("objectup")
+        .handler("TWKGameCodeBig16", {drop("candlemarble", "marbleblack1").then(play).usesUp()});
+
+    game.clip("marbleall_4020")
+        .frame(1, waitFor(Release))
+        .frame(2, stop, the("marblestext").nextFrame(), sound("ding2"));
+    counter(game, "marblesfound_4028", 30, win("twk02save13", 9));
+
+    game.clip("marblerockall_4024").frame(1, waitFor(Release)).frame(2, sound("fallin")).frame(26, stop);
+
+    // The candle stands on the heap on odd frames and is in the bar on even ones. After the fourth
+    // melting the heap grows back.
+    game.clip("blackmarbles_4026").frames(span(1, 8), stop).frames({3, 5, 7, 9}, sound("splat"));
+    // The heap steps on at once, so that a second release in the same tick finds no candle.
+    game.clip("candlepickup_4027")
+        .frame(1, stop, arm(Release, firstFace, give("candlemarble"), parent().nextFrame()));
+}
 
 }  // namespace chinup
