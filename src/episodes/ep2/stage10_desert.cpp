@@ -2,6 +2,76 @@
 
 namespace chinup {
 
-void desertStage(Game&) {}
+namespace {
+
+ClipClass bush(Game& game, const std::string& className) {
+    return game.clip(className).frame(1, waitFor(Release)).frame(2, sound("branchrustle"));
+}
+
+// A mark borrows each tool while it is worked on, and hands it back afterwards.
+DropRule sweep(const std::string& mark) {
+    return drop("metaldetector", mark).when(isFalse(mark + "done")).then(gotoAndPlay(2)).usesUp();
+}
+
+DropRule dig(const std::string& mark, const std::string& dugFlag) {
+    return drop("spade", mark)
+        .when(isTrue(mark + "done") && isFalse(dugFlag))
+        .then(gotoAndPlay("dig"))
+        .usesUp();
+}
+
+Step putAway(Item tool) { return slot(tool).gotoAndPlay(SlotFrame::usedUp); }
+
+}  // namespace
+
+// A rock breaks open the crate of tools. One mark in the sand hides a chest, and the other its key.
+void desertStage(Game& game) {
+    const StageSetup setup =
+        stage(game, 2, 10)
+            .clears({"cross01done", "cross02done", "digdone", "chestfound"})
+            .handler("TWKGameCodeBig13",
+                     {drop("rock", "lock").then(gotoAndPlay("break")).usesUp(), sweep("cross01"),
+                      sweep("cross02"), dig("cross01", "digdone"), dig("cross02", "chestfound"),
+                      drop("chestkey", "cross02")
+                          .when(isTrue("chestfound"))
+                          .then(gotoAndPlay("unlock"))
+                          .usesUp()});
+    setup.subFrame("t2stage10crate");
+    setup.subFrame("t2stage10return");
+
+    bush(game, "rockall_3885").frame(10, waitFor(Release, secondFace)).frame(11, stop, give("rock"));
+    bush(game, "rockallno_3880").frame(10, stop);
+
+    game.clip("lockall_3887")
+        .frame(1, waitFor(Release))
+        .frame(2, sound("rattle"))
+        .frame(29, gotoAndStop(1))
+        .frame(34, sound("break2"))
+        .frame(44, waitFor(Release, secondFace))
+        .frame(45, sound("opendoor"))
+        .frame(54, stop, arm(Release, thirdFace, root().gotoAndStop("t2stage10crate")));
+
+    pickup(game, "metaldetectorall_3906", give("metaldetector"));
+    pickup(game, "spadeall_3908", give("spade"));
+    backButton(game, "BackbuttonallDESERT_3905", root().gotoAndStop("t2stage10return"));
+
+    // The mark `cross01`, with the key.
+    game.clip("cross2_3903")
+        .frame(1, stop)
+        .frame(30, set("cross01done"), give("metaldetector"), stop)
+        .frames({36, 69, 102}, sound("dig"))
+        .frame(129, waitFor(Release), give("spade"), set("digdone"))
+        .frame(130, stop, give("chestkey"));
+
+    // The mark `cross02`, with the chest.
+    game.clip("cross01_3895")
+        .frame(1, stop)
+        .frame(25, stop, set("cross02done"), give("metaldetector"))
+        .frames({31, 64, 97}, sound("dig"))
+        .frame(124, stop, set("chestfound"), give("spade"))
+        .frame(125, putAway("spade"), putAway("metaldetector"))
+        .frame(129, sound("unlock"))
+        .frame(161, stop, win("twk02save10", 6));
+}
 
 }  // namespace chinup
