@@ -21,6 +21,10 @@ std::shared_ptr<const Image> ImageCache::get(const std::shared_ptr<const Drawing
     return entry.image;
 }
 
+void ImageCache::dropUnused() {
+    std::erase_if(entries_, [&](const auto& entry) { return entry.second.lastUsed != frame_; });
+}
+
 void ImageCache::endFrame(size_t budgetInPixels) {
     const long shown = frame_++;
     if (std::exchange(new_, {}).empty()) return;

@@ -14,9 +14,11 @@ class ImageCache {
 public:
     /// The drawing under a transform that does not shift it. A new image is empty until paintNew().
     std::shared_ptr<const Image> get(const std::shared_ptr<const Drawing>& drawing, const Matrix& linear);
+    /// Drops all that this frame has not asked for.
+    void dropUnused();
     /// Nothing beyond `limit` is wanted.
     void paintNew(const Box& limit) { SvgDrawing::rasterise(new_, limit); }
-    /// Drops what belongs to screens that are gone, then the longest unused beyond the budget.
+    /// Drops the images of drawings that are gone, then the longest unused beyond the budget.
     void endFrame(size_t budgetInPixels);
     void clear() { entries_.clear(); }
 

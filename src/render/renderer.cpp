@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "render/image_cache.h"
 #include "render/workers.h"
@@ -11,7 +12,7 @@
 namespace chinup {
 namespace {
 
-constexpr size_t screensOfKeptImages = 7;
+constexpr size_t screensOfKeptImages = 5;
 /// Changes are tracked in squares of this many pixels.
 constexpr int tile = 32;
 /// A change of more pixels than this is shared out between threads, in bands of a few tiles' height.
@@ -79,10 +80,12 @@ void settle(Stamp& stamp) {
     stamp.reach = stamp.reach.within(stamp.transform * boxOf({0, 0, image.width, image.height}).grown(1));
 }
 
-std::vector<Stamp> stampsOf(const DisplayList& list, const Viewport& viewport, ImageCache& cache) {
+std::vector<Stamp> stampsOf(const DisplayList& list, const Viewport& viewport, bool newScreen,
+                            ImageCache& cache) {
     std::vector<Stamp> stamps;
     for (const DisplayList::Sprite& sprite : list.sprites)
         if (sprite.node->drawing) stamps.push_back(stampOf(list, sprite, viewport, cache));
+    if (newScreen) cache.dropUnused();
     cache.paintNew(viewport.toPixels().linear() * stageBox.grown(2 * stageWidth));
     std::erase_if(stamps, [](const Stamp& stamp) { return !stamp.image || !stamp.image->surface; });
     std::ranges::for_each(stamps, settle);
@@ -200,6 +203,7 @@ struct Renderer::State {
     ImageCache cache;
     Canvas canvas;
     std::vector<Stamp> shown;
+    int rootFrame = 0;
     bool valid = false;
 };
 
@@ -211,12 +215,14 @@ void Renderer::invalidate() { state_->valid = false; }
 std::vector<PixelRect> Renderer::draw(const Player& player, const Canvas& canvas) {
     State& state = *state_;
     if (canvas.width != state.canvas.width || canvas.height != state.canvas.height) state.cache.clear();
+    const bool newScreen =
+        std::exchange(state.rootFrame, player.root().currentFrame()) != player.root().currentFrame();
     const bool everything = !state.valid || canvas != state.canvas;
     state.canvas = canvas;
     state.valid = true;
 
     const Viewport viewport(canvas.width, canvas.height);
-    std::vector<Stamp> stamps = stampsOf(player.displayList(), viewport, state.cache);
+    std::vector<Stamp> stamps = stampsOf(player.displayList(), viewport, newScreen, state.cache);
 
     std::vector<PixelRect> rects{{0, 0, canvas.width, canvas.height}};
     if (everything) {
