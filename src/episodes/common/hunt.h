@@ -9,7 +9,7 @@ namespace chinup {
 /// pushes it past the goal; it steps back, and the winning steps run again.
 void findCounter(Game& game, const std::string& className, int goal, auto... winningSteps) {
     counter(game, className, goal, std::move(winningSteps)...);
-    game.clip(className).frame(goal + 2, stop, self().prevFrame());
+    game.clip(className).frame(goal + 2, stop, stepBack);
 }
 
 /// The winning steps that all hunts share. The banner comes up a tick later, so the scene is locked here.

@@ -7,6 +7,12 @@ Step armFace(PointerEvent event, const std::string& face, Step action) {
     return listen(child(face), event, "playNow" + number, when(notBusy(), std::move(action)));
 }
 
+ClipClass prop(Game& game, const std::string& className, const std::string& noise) {
+    return game.clip(className).frame(1, waitFor(Release)).frame(2, sound(noise));
+}
+
+void stepBack(const Cue& cue) { cue.self.prevFrame(); }
+
 void pickup(Game& game, const std::string& className, Step giveItem, PointerEvent event) {
     game.clip(className).frame(1, waitFor(event)).frame(2, stop, std::move(giveItem));
 }

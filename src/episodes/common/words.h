@@ -26,6 +26,12 @@ inline Step waitFor(PointerEvent event, const std::string& face = firstFace) {
     return steps(stop, arm(event, face, play));
 }
 
+/// Rests on frame 1 until a release sets it going with a sound. Its further frames are the stage's to add.
+ClipClass prop(Game& game, const std::string& className, const std::string& noise);
+
+/// For the frame after a final rest: a "play on" too many lands here, and not back on frame 1.
+void stepBack(const Cue& cue);
+
 /// A thing that lies in the scene on frame 1, and is in the bar from frame 2.
 void pickup(Game& game, const std::string& className, Step giveItem, PointerEvent event = Release);
 

@@ -13,9 +13,7 @@ void coconutStage(Game& game) {
 
     pickup(game, "knifeall_4219", give("cocoknife"));
 
-    game.clip("coconuts_4215")
-        .frame(1, waitFor(Release))
-        .frame(2, sound("branchrustle"))
+    prop(game, "coconuts_4215", "branchrustle")
         .frame(19, sound("fallin"))
         .frame(50, set("coconutdown"), waitFor(Release, secondFace))
         // Bare hands only bounce off the shell.

@@ -8,9 +8,7 @@ void rocketStage(Game& game) {
         .handler("TWKGameCodeBig02", {drop("match", "matchbox").then(gotoAndPlay("light")).usesUp(),
                                       drop("matchlit", "rocket").then(gotoAndPlay(2)).usesUp()});
 
-    game.clip("matchbox_4225")
-        .frame(1, waitFor(Release))
-        .frame(2, sound("matchboxopen"))
+    prop(game, "matchbox_4225", "matchboxopen")
         .frame(20, waitFor(Release, secondFace))
         .frame(21, give("match"), stop)
         .frame(22, sound("match"))

@@ -42,11 +42,8 @@ void addArm(Game& game) {
 }
 
 void addButtons(Game& game) {
-    const auto button = [&](const std::string& className) {
-        return game.clip(className).frame(1, waitFor(Release)).frame(2, sound("buttonpress"));
-    };
-    ClipClass move = button("arrowbuttonmovie_4316");
-    ClipClass lower = button("arrowbuttonmoviedown_4320");
+    ClipClass move = prop(game, "arrowbuttonmovie_4316", "buttonpress");
+    ClipClass lower = prop(game, "arrowbuttonmoviedown_4320", "buttonpress");
 
     const Condition ready = isTrue("armmachineready") && notBusy();
     for (const Prize& prize : {bear, rabbit, toyMonkey}) {

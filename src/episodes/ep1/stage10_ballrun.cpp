@@ -33,9 +33,7 @@ void ballrunStage(Game& game) {
         cue.self["bit"].showHandCursor();
     });
 
-    game.clip("springall_4393")
-        .frame(1, waitFor(Release))
-        .frame(2, sound("bowstretch"))
+    prop(game, "springall_4393", "bowstretch")
         .frame(29, sound("boink"))
         .frame(35, stop, the("puzzleball").play());
 

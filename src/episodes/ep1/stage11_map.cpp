@@ -35,7 +35,7 @@ void mapStage(Game& game) {
             .frames(span(1, route.steps), stop)
             .frame(route.steps + 1, stop, the(route.answer).play(), the("mapbutton").play())
             // A tap too many must not wrap the line back to its start.
-            .frame(route.lastFrame, self().prevFrame());
+            .frame(route.lastFrame, stepBack);
     }
     buttons.frame(offer, stop);
 

@@ -32,7 +32,7 @@ void molesStage(Game& game) {
         .frame(56, sound("splat"), sound("break2"))
         .frame(63, stop, the("mole").nextFrame())
         // When its turn comes round again, a bopped mole sleeps through it.
-        .frame(66, self().prevFrame());
+        .frame(66, stepBack);
 
     counter(game, "moledone_4433", 9, win("save12", 13), the("moleplay").stop());
 }

@@ -11,9 +11,7 @@ void sleighStage(Game& game) {
         .frame(2, set("treedown"), sound("branchrustle"))
         .frame(14, stop);
 
-    game.clip("sleight_3642")
-        .frame(1, waitFor(Release))
-        .frame(2, sound("fallin"))
+    prop(game, "sleight_3642", "fallin")
         // At the brink: over the bridge if there is one, and otherwise into the far wall.
         .frame(30, when(isTrue("treedown"), gotoAndPlay("done")))
         .frame(33, sound("crash"))

@@ -5,7 +5,7 @@ namespace chinup {
 // Soak the cloth in oil, wrap it round the torch and strike the flints over it.
 void torchStage(Game& game) {
     stage(game, 2, 3)
-        .clears({"object_clothup", "object_clothoilyup", "object_rocksup", "ragdone"})
+        .clears("ragdone")
         .handler("TWKGameCodeBig10",
                  {drop("cloth", "oilstain").turnsInto("clothoily"),
                   drop("clothoily", "torchstick").then(gotoAndStop(2)).usesUp(),

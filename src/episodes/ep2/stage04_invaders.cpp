@@ -32,11 +32,7 @@ Step steer(int by) {
 
 void addButtons(Game& game) {
     const auto button = [&](const std::string& className, Step action) {
-        game.clip(className)
-            .frame(1, waitFor(Release))
-            .frame(2, sound("buttonpress"))
-            .frame(5, std::move(action))
-            .frame(10, gotoAndStop(1));
+        prop(game, className, "buttonpress").frame(5, std::move(action)).frame(10, gotoAndStop(1));
     };
     const Step shoot =
         inShipsColumn([](int column) { return the(numbered("invaders.fire##", column)).play(); });

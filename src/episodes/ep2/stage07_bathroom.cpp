@@ -5,10 +5,7 @@ namespace chinup {
 namespace {
 
 ClipClass tap(Game& game, const std::string& className) {
-    return game.clip(className)
-        .frame(1, waitFor(Release))
-        .frame(2, sound("wheelsqueal"))
-        .frame(3, sound("watersplash"));
+    return prop(game, className, "wheelsqueal").frame(3, sound("watersplash"));
 }
 
 }  // namespace
@@ -25,10 +22,7 @@ void bathroomStage(Game& game) {
     game.clip("Numbers_3809").frames({1, 59}, stop).frame(60, gotoAndStop(59));
 
     // The other picture only swings on its nail.
-    game.clip("pictrueframe2_3811")
-        .frame(1, waitFor(Release))
-        .frame(2, sound("wheelsqueal"))
-        .frame(60, gotoAndStop(1));
+    prop(game, "pictrueframe2_3811", "wheelsqueal").frame(60, gotoAndStop(1));
 
     game.clip("screw_3821")
         .frames({1, 83, 85}, stop)

@@ -5,6 +5,7 @@ namespace chinup {
 // Eleven rain clouds hang over the park, and each poke sends one packing.
 void cloudsStage(Game& game) {
     stage(game, 2, 9)
+        .clears("objectup")
         .does(the("rain").letPointerThrough())
         .subFrame(game.frameOf("t2stage09") + 1)
         .does(win("twk02save9", 5));

@@ -4,10 +4,6 @@ namespace chinup {
 
 namespace {
 
-ClipClass bush(Game& game, const std::string& className) {
-    return game.clip(className).frame(1, waitFor(Release)).frame(2, sound("branchrustle"));
-}
-
 // A mark borrows each tool while it is worked on, and hands it back afterwards.
 DropRule sweep(const std::string& mark) {
     return drop("metaldetector", mark).when(isFalse(mark + "done")).then(gotoAndPlay(2)).usesUp();
@@ -20,15 +16,13 @@ DropRule dig(const std::string& mark, const std::string& dugFlag) {
         .usesUp();
 }
 
-Step putAway(Item tool) { return slot(tool).gotoAndPlay(SlotFrame::usedUp); }
-
 }  // namespace
 
 // A rock breaks open the crate of tools. One mark in the sand hides a chest, and the other its key.
 void desertStage(Game& game) {
     const StageSetup setup =
         stage(game, 2, 10)
-            .clears({"cross01done", "cross02done", "digdone", "chestfound"})
+            .clears({"objectup", "cross01done", "cross02done", "digdone", "chestfound"})
             .handler("TWKGameCodeBig13",
                      {drop("rock", "lock").then(gotoAndPlay("break")).usesUp(), sweep("cross01"),
                       sweep("cross02"), dig("cross01", "digdone"), dig("cross02", "chestfound"),
@@ -39,12 +33,12 @@ void desertStage(Game& game) {
     setup.subFrame("t2stage10crate");
     setup.subFrame("t2stage10return");
 
-    bush(game, "rockall_3885").frame(10, waitFor(Release, secondFace)).frame(11, stop, give("rock"));
-    bush(game, "rockallno_3880").frame(10, stop);
+    prop(game, "rockall_3885", "branchrustle")
+        .frame(10, waitFor(Release, secondFace))
+        .frame(11, stop, give("rock"));
+    prop(game, "rockallno_3880", "branchrustle").frame(10, stop);
 
-    game.clip("lockall_3887")
-        .frame(1, waitFor(Release))
-        .frame(2, sound("rattle"))
+    prop(game, "lockall_3887", "rattle")
         .frame(29, gotoAndStop(1))
         .frame(34, sound("break2"))
         .frame(44, waitFor(Release, secondFace))
@@ -69,7 +63,7 @@ void desertStage(Game& game) {
         .frame(25, stop, set("cross02done"), give("metaldetector"))
         .frames({31, 64, 97}, sound("dig"))
         .frame(124, stop, set("chestfound"), give("spade"))
-        .frame(125, putAway("spade"), putAway("metaldetector"))
+        .frame(125, takeAway("spade"), takeAway("metaldetector"))
         .frame(129, sound("unlock"))
         .frame(161, stop, win("twk02save10", 6));
 }

@@ -6,7 +6,7 @@ namespace chinup {
 void truckStage(Game& game) {
     // A quick hand can keep the pump after the second tyre; there is no third to fill.
     stage(game, 2, 11)
-        .clears({"lefttyredone", "righttyredone", "truckbusy"})
+        .clears({"objectup", "lefttyredone", "righttyredone", "truckbusy"})
         .handler("TWKGameCodeBig14", {drop("pintyre", "truck")
                                           .when(isFalse({"truckbusy", "righttyredone"}))
                                           .then(set("truckbusy"), child("truck").play())

@@ -8,9 +8,7 @@ Step backToHall() { return root().gotoAndStop("t2stage12continue"); }
 Step hangUp() { return steps(the("phoneg").play(), backToHall()); }
 
 void addHidingPlaces(Game& game) {
-    game.clip("drawer2_3948")
-        .frame(1, waitFor(Release))
-        .frame(2, sound("opendrawer"))
+    prop(game, "drawer2_3948", "opendrawer")
         .frame(44, waitFor(Release, secondFace))
         .frame(45, sound("closedrawer"))
         .frame(68, gotoAndStop(1));

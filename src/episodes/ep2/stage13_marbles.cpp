@@ -13,7 +13,7 @@ void marblesStage(Game& game) {
         .frame(2, stop, the("marblestext").nextFrame(), sound("ding2"));
     counter(game, "marblesfound_4028", 30, win("twk02save13", 9));
 
-    game.clip("marblerockall_4024").frame(1, waitFor(Release)).frame(2, sound("fallin")).frame(26, stop);
+    prop(game, "marblerockall_4024", "fallin").frame(26, stop);
 
     // The candle stands on the heap on odd frames and is in the bar on even ones. After the fourth
     // melting the heap grows back.

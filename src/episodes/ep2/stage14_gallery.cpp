@@ -8,6 +8,7 @@ void galleryStage(Game& game) {
     const Step shoot = when(notBusy() && isFalse("ammoout"), rifle.play());
 
     stage(game, 2, 14)
+        .clears("objectup")
         .sets("ammoout")
         .does(listen(the("shootback"), Release, "Shootback", shoot),
               listen(the("buildings"), Release, "Buildings", shoot));
@@ -27,7 +28,7 @@ void galleryStage(Game& game) {
         .frame(2, stop, the("targethit").play(), the("ammo").play());
 
     // The heap of corks goes down, but never runs out.
-    game.clip("ammo_4067").frames(span(1, 5), stop).frame(6, self().prevFrame());
+    game.clip("ammo_4067").frames(span(1, 5), stop).frame(6, stepBack);
 
     counter(game, "targethit_4066", 20, win("twk02save14", 10), rifle.gotoAndPlay("out"));
 }

@@ -17,9 +17,7 @@ void suitcaseStage(Game& game) {
 
     pickup(game, "Crowbarpickup_4106", giveNextTick("crowbar"));
 
-    game.clip("backroomc2_4091")
-        .frame(1, waitFor(Release))
-        .frame(2, sound("rattle"))
+    prop(game, "backroomc2_4091", "rattle")
         .frame(12, gotoAndStop(1))
         .frame(15, sound("break2"))
         .frame(50, stop);

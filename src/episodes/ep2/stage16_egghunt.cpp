@@ -25,8 +25,7 @@ void addHidingPlaces(Game& game) {
         {"topstairs_4176", "screech", 40},       {"cacrpetall_4170", "fallin", 47},
         {"drawall_4190", "opendrawer", 31},
     };
-    for (const auto& [className, noise, open] : places)
-        game.clip(className).frame(1, waitFor(Release)).frame(2, sound(noise)).frame(open, stop);
+    for (const auto& [className, noise, open] : places) prop(game, className, noise).frame(open, stop);
 
     // There is a trapdoor under the carpet, and the drawer shuts again.
     game.clip("cacrpetall_4170").frame(25, waitFor(Release, secondFace)).frame(26, sound("opendoor"));
@@ -35,10 +34,7 @@ void addHidingPlaces(Game& game) {
 
 void addWindows(Game& game) {
     pickup(game, "rockall2_4116", giveNextTick("windowrock"));
-    game.clip("windowglass2_4141")
-        .frames({1, 21}, stop)
-        .frame(2, sound("glassbreak"))
-        .frame(22, self().prevFrame());
+    game.clip("windowglass2_4141").frames({1, 21}, stop).frame(2, sound("glassbreak")).frame(22, stepBack);
 }
 
 void addBox(Game& game) {
@@ -75,9 +71,7 @@ void addCloset(Game& game) {
         .frame(1, stop, arm(Release, firstFace, when(isFalse("objectup"), play)))
         .frame(2, stop, giveNextTick("finaldoorkey"));
 
-    game.clip("doorclosetall_4111")
-        .frame(1, waitFor(Release))
-        .frame(2, sound("rattle"))
+    prop(game, "doorclosetall_4111", "rattle")
         .frame(14, gotoAndStop(1))
         .frame(34, sound("opendoor"))
         .frames({18, 49}, stop);
