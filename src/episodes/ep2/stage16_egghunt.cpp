@@ -61,9 +61,7 @@ void addBox(Game& game) {
             .frame(right % 4 + 1, clear(flag));
     }
 
-    const FaceButton back{Click, "playmenu", "buttonback"};
-    game.clip("Backbuttonalltwkstage16_4200")
-        .frame(1, back.arm(when(notBusy(), back.showPressed(), root().gotoAndStop("t2stage16continue"))));
+    backButton(game, "Backbuttonalltwkstage16_4200", root().gotoAndStop("t2stage16continue"));
 }
 
 void addCloset(Game& game) {
