@@ -38,7 +38,7 @@ private:
         if (!shownFrom) return;
         const bool comesAndGoes = time.clock && (*shownFrom > 1 || !node.on.contains(time.clock->length));
         if (comesAndGoes) time.elapsed = std::min(time.elapsed, time.intoRound + 1 - *shownFrom);
-        if (node.clock) time = read(*node.clock, layer, time);
+        if (node.clock) time = read(*node.clock, *around.owner, layer, time);
 
         Sprite place = around;
         place.node = &node;
@@ -64,9 +64,15 @@ private:
         if (occupant.layer) add(occupant.layer->timeline->picture, *occupant.layer, time, place);
     }
 
-    Time read(const Clock& clock, const Layer& layer, Time outer) const {
-        const long elapsed =
-            outer.clock ? outer.elapsed : now_ - layer.occupants[clock.slot].since.value_or(now_);
+    static int frameOfNeighbour(const Instance& clip, const std::string& name) {
+        const auto parent = clip.parent.lock();
+        const auto neighbour = parent ? parent->child(name) : nullptr;
+        return neighbour ? neighbour->frame() : 1;
+    }
+
+    Time read(const Clock& clock, const Instance& owner, const Layer& layer, Time outer) const {
+        long elapsed = outer.clock ? outer.elapsed : now_ - layer.occupants[clock.slot].since.value_or(now_);
+        if (!clock.follows.empty()) elapsed = frameOfNeighbour(owner, clock.follows) - 1;
         const long passed = elapsed + clock.headStart;
         const long intoRound = clock.loops ? passed % clock.length : passed;
         return {static_cast<int>(std::min<long>(intoRound + 1, clock.length)), &clock, elapsed, intoRound};

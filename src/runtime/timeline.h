@@ -46,7 +46,8 @@ struct Clock {
     int length = 1;
     int headStart = 0;
     bool loops = false;
-    size_t slot = 0;  ///< Remembers when it came on show.
+    size_t slot = 0;           ///< Remembers when it came on show.
+    std::string follows = {};  ///< If not empty, the neighbouring clip whose frame it shows instead.
 };
 
 /// One element of a timeline's picture: how it is placed, and then what it holds.

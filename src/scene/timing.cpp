@@ -104,13 +104,19 @@ void readActions(const Element& clip, const Frames& frames, Timeline& timeline) 
 
 std::optional<Clock> readClock(const Element& element) {
     const bool loops = element.has("t:loop");
-    if (!loops && !element.has("t:once")) return std::nullopt;
+    if (!loops && !element.has("t:once")) {
+        if (element.has("t:follow")) throw BadValue("t:follow needs a t:loop or t:once");
+        return std::nullopt;
+    }
     if (loops && element.has("t:once")) throw BadValue("t:loop and t:once exclude each other");
     const std::string& text = element.get(loops ? "t:loop" : "t:once");
     const size_t plus = text.find('+');
     const int headStart = plus == std::string::npos ? 0 : toWhole(text.substr(plus + 1));
     if (headStart < 0) throw BadValue("a clock cannot start before its first frame");
-    return Clock{.length = toLength(text.substr(0, plus)), .headStart = headStart, .loops = loops};
+    return Clock{.length = toLength(text.substr(0, plus)),
+                 .headStart = headStart,
+                 .loops = loops,
+                 .follows = element.get("t:follow")};
 }
 
 std::unique_ptr<Motion> readMotion(const Element& element, const Frames& frames) {

@@ -224,6 +224,9 @@ TEST_F(TimelineTest, AClockStartsWhenItsElementComesOnShow) {
         {R"(<g t:loop="2"><rect t:loop="3")" + runner + "</g>", "1 2 3 1 2 3 1 2 3 1"},
         {R"(<g t:once="4"><rect t:on="3-" t:loop="3")" + runner + "</g>", "- - 1 2 3 1 2 3 1 2"},
         {R"(<g t:loop="4"><rect t:on="1-3" t:once="4")" + runner + "</g>", "1 2 3 - 1 2 3 - 1 2"},
+        {R"(<g t:name="lead" t:frames="4" t:goto="4>2"/><g t:name="echo" t:on="3"><rect t:loop="4" t:follow="lead")" +
+             runner + "</g>",
+         "- - 3 2 3 2 3 2 3 2"},
     };
     for (const auto& [content, places] : cases) {
         load(content, R"(t:frames="3" t:stop="3")").start();
