@@ -20,8 +20,6 @@ TEST(Content, EveryDocumentLoadsAndEveryScriptHasItsFrame) {
     session.launch();
     for (const auto& [className, lastScripted] : session.game().player().scriptedClasses()) {
         if (className == "GameRoot" || notPlacedYet.contains(className)) continue;
-        // The arcade's quick fire schedule is too hard for small children, so no wave carries it.
-        if (className == "firerate2_3702") continue;
         if (!framesOfClass.contains(className))
             ADD_FAILURE() << className << " has scripts but is placed nowhere";
         else

@@ -60,7 +60,6 @@ void addWaves(Game& game) {
                 frame, when(isFalse(shotDown(column)), sibling(numbered("alienfire##", column)).play()));
     };
     schedule("firerate_3700", {{1, 1}, {50, 2}, {100, 3}, {150, 4}, {200, 5}});
-    // No wave carries this one at present: it opens straight down the column where the craft starts.
     schedule("firerate2_3702", {{20, 3}, {69, 2}, {119, 4}, {169, 1}, {219, 5}});
 }
 
