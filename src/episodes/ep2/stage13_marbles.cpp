@@ -2,7 +2,7 @@
 
 namespace chinup {
 
-// Find the thirty marbles. Some lie behind the pet rock, and some in the black heap, which the candle melts.
+// Find the thirty marbles; two lie behind the rock. The night-light of black marbles is only a toy.
 void marblesStage(Game& game) {
     stage(game, 2, 13)
         .clears("objectup")
@@ -15,8 +15,8 @@ void marblesStage(Game& game) {
 
     prop(game, "marblerockall_4024", "fallin").frame(26, stop);
 
-    // The candle stands on the heap on odd frames and is in the bar on even ones. After the fourth
-    // melting the heap grows back.
+    // The candle stands on the heap on odd frames and is in the bar on even ones. Each return makes another
+    // animal of it, and the fourth brings back the first.
     game.clip("blackmarbles_4026").frames(span(1, 8), stop).frames({3, 5, 7, 9}, sound("splat"));
     // The heap steps on at once, so that a second release in the same tick finds no candle.
     game.clip("candlepickup_4027")
