@@ -16,10 +16,10 @@ constexpr size_t screensOfKeptImages = 5;
 /// Changes are tracked in squares of this many pixels.
 constexpr int tile = 32;
 /// Work on more pixels than this is shared out between threads, in bands of a couple of tiles' height.
-constexpr double mostPixelsForOneThread = 300'000;
+constexpr double mostPixelsForOneThread = 1'000'000;
 constexpr int bandHeight = 2 * tile;
 /// A turned or stretched image is sampled and blended this many times slower than one that slides.
-constexpr double costOfTransforming = 8;
+constexpr double costOfTransforming = 4;
 
 Box boxOf(PixelRect r) { return {1.0 * r.x, 1.0 * r.y, 1.0 * r.x + r.width, 1.0 * r.y + r.height}; }
 
