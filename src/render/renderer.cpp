@@ -1,5 +1,7 @@
 #include "render/renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -251,6 +253,9 @@ std::vector<PixelRect> Renderer::draw(const Player& player, const Canvas& canvas
     }
     state.shown = std::move(stamps);
     state.cache.endFrame(screensOfKeptImages * viewport.stage().width * viewport.stage().height);
+    // The threads that paint keep what they freed for themselves, so the last screen's drawings
+    // would stay in memory; they are handed back when the screen changes.
+    if (newScreen) malloc_trim(0);
     return rects;
 }
 
