@@ -1,5 +1,7 @@
 #include "render/renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -15,9 +17,11 @@ namespace {
 constexpr size_t screensOfKeptImages = 5;
 /// Changes are tracked in squares of this many pixels.
 constexpr int tile = 32;
-/// A change of more pixels than this is shared out between threads, in bands of a few tiles' height.
-constexpr int mostPixelsForOneThread = 300'000;
-constexpr int bandHeight = 4 * tile;
+/// Work on more pixels than this is shared out between threads, in bands of a couple of tiles' height.
+constexpr double mostPixelsForOneThread = 1'000'000;
+constexpr int bandHeight = 2 * tile;
+/// A turned or stretched image is sampled and blended this many times slower than one that slides.
+constexpr double costOfTransforming = 4;
 
 Box boxOf(PixelRect r) { return {1.0 * r.x, 1.0 * r.y, 1.0 * r.x + r.width, 1.0 * r.y + r.height}; }
 
@@ -183,10 +187,23 @@ void paint(const Canvas& canvas, PixelRect rect, const std::vector<Stamp>& stamp
         if (!stamp.reach.within(boxOf(rect)).empty()) paint(painter.get(), stamp);
 }
 
+/// How many pixels the stamps put into the rectangles, each weighed by how hard it is to make.
+double costOf(const std::vector<PixelRect>& rects, const std::vector<Stamp>& stamps) {
+    double pixels = 0;
+    for (const PixelRect& rect : rects) {
+        pixels += 1.0 * rect.width * rect.height;
+        for (const Stamp& stamp : stamps) {
+            const Box overlap = stamp.reach.within(boxOf(rect));
+            if (overlap.empty()) continue;
+            pixels += (overlap.right - overlap.left) * (overlap.bottom - overlap.top) *
+                      (isIdentity(stamp.transform.linear()) ? 1 : costOfTransforming);
+        }
+    }
+    return pixels;
+}
+
 void paintAll(const Canvas& canvas, const std::vector<PixelRect>& rects, const std::vector<Stamp>& stamps) {
-    int pixels = 0;
-    for (const PixelRect& rect : rects) pixels += rect.width * rect.height;
-    if (pixels <= mostPixelsForOneThread) {
+    if (costOf(rects, stamps) <= mostPixelsForOneThread) {
         for (const PixelRect& rect : rects) paint(canvas, rect, stamps);
         return;
     }
@@ -236,6 +253,9 @@ std::vector<PixelRect> Renderer::draw(const Player& player, const Canvas& canvas
     }
     state.shown = std::move(stamps);
     state.cache.endFrame(screensOfKeptImages * viewport.stage().width * viewport.stage().height);
+    // The threads that paint keep what they freed for themselves, so the last screen's drawings
+    // would stay in memory; they are handed back when the screen changes.
+    if (newScreen) malloc_trim(0);
     return rects;
 }
 
