@@ -25,9 +25,9 @@ void ImageCache::dropUnused() {
     std::erase_if(entries_, [&](const auto& entry) { return entry.second.lastUsed != frame_; });
 }
 
-void ImageCache::endFrame(size_t budgetInPixels) {
+bool ImageCache::endFrame(size_t budgetInPixels) {
     const long shown = frame_++;
-    if (std::exchange(new_, {}).empty()) return;
+    if (std::exchange(new_, {}).empty()) return false;
     std::erase_if(entries_, [](const auto& entry) { return entry.second.drawing.expired(); });
 
     std::multimap<long, Key, std::greater<>> newestFirst;
@@ -38,6 +38,7 @@ void ImageCache::endFrame(size_t budgetInPixels) {
         pixels += static_cast<size_t>(image.width) * image.height;
         if (pixels > budgetInPixels && lastUsed != shown) entries_.erase(key);
     }
+    return true;
 }
 
 }  // namespace chinup

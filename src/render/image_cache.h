@@ -18,8 +18,9 @@ public:
     void dropUnused();
     /// Nothing beyond `limit` is wanted.
     void paintNew(const Box& limit) { SvgDrawing::rasterise(new_, limit); }
-    /// Drops the images of drawings that are gone, then the longest unused beyond the budget.
-    void endFrame(size_t budgetInPixels);
+    /// Drops the images of drawings that are gone, then the longest unused beyond the budget. Tells
+    /// whether any image was painted in this frame.
+    bool endFrame(size_t budgetInPixels);
     void clear() { entries_.clear(); }
 
 private:

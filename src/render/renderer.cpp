@@ -222,6 +222,7 @@ struct Renderer::State {
     std::vector<Stamp> shown;
     int rootFrame = 0;
     bool valid = false;
+    bool trimPending = false;
 };
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {}
@@ -252,10 +253,16 @@ std::vector<PixelRect> Renderer::draw(const Player& player, const Canvas& canvas
         paintAll(canvas, rects, stamps);
     }
     state.shown = std::move(stamps);
-    state.cache.endFrame(screensOfKeptImages * viewport.stage().width * viewport.stage().height);
+    const bool painted =
+        state.cache.endFrame(screensOfKeptImages * viewport.stage().width * viewport.stage().height);
     // The threads that paint keep what they freed for themselves, so the last screen's drawings
-    // would stay in memory; they are handed back when the screen changes.
-    if (newScreen) malloc_trim(0);
+    // would stay in memory. They are handed back once the new screen has what it needs: on entry,
+    // the pages would only be faulted in again at once.
+    state.trimPending = state.trimPending || newScreen;
+    if (state.trimPending && !painted) {
+        malloc_trim(0);
+        state.trimPending = false;
+    }
     return rects;
 }
 

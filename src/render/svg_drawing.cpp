@@ -6,6 +6,7 @@
 #include <cmath>
 #include <span>
 #include <sstream>
+#include <utility>
 
 #include "render/image.h"
 #include "render/workers.h"
@@ -16,9 +17,15 @@ namespace {
 /// Fainter paint than this, such as the rim of a glow, does not stop the pointer.
 constexpr uint32_t leastAlphaThatCounts = 16;
 
-/// A larger image is painted in bands, though each band has to read the whole drawing.
+/// A larger image is painted in bands. Each band reads the whole of a small drawing, but only the
+/// pieces of a large one that reach into it: reading is slow, and slower still on many threads at once.
 constexpr int pixelsPerBand = 400'000;
 constexpr int mostBands = 3;
+constexpr int mostBandsOfPieces = 12;
+constexpr size_t leastMarkupToSplit = 16'000;
+constexpr size_t piecesPerDrawing = 96;
+/// Paint reaches this far beyond the outline that librsvg gives, in pixels, where edges are smoothed.
+constexpr double edgeOfPaint = 2;
 
 uint32_t alphaOf(uint32_t pixel) { return pixel >> 24; }
 
@@ -34,6 +41,103 @@ Image blankOver(const Box& box) {
     const int top = static_cast<int>(std::floor(box.top));
     return blank(left, top, static_cast<int>(std::ceil(box.right)) - left,
                  static_cast<int>(std::ceil(box.bottom)) - top);
+}
+
+/// An element of the markup, from `begin` to `end`; its start tag ends at `opened`.
+struct Element {
+    size_t begin, opened, end;
+    std::string_view name;
+};
+
+/// The elements side by side in `text`, and none at all if it is not simple markup.
+std::optional<std::vector<Element>> elementsIn(std::string_view text) {
+    std::vector<Element> elements;
+    int depth = 0;
+    for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at)) {
+        if (text.substr(at, 2) == "<!" || text.substr(at, 2) == "<?") return std::nullopt;
+        size_t end = at + 1;  // Of the tag, past quoted values that may hold a '>'.
+        for (char quote = 0; end < text.size(); ++end) {
+            if (quote) {
+                if (text[end] == quote) quote = 0;
+            } else if (text[end] == '"' || text[end] == '\'') {
+                quote = text[end];
+            } else if (text[end] == '>') {
+                break;
+            }
+        }
+        if (end == text.size()) return std::nullopt;
+        ++end;
+        if (text[at + 1] == '/') {
+            if (--depth < 0) return std::nullopt;
+            if (depth == 0) elements.back().end = end;
+        } else {
+            if (depth == 0) {
+                const size_t name = text.find_first_of(" \t\n\r/>", at + 1);
+                elements.push_back({at, end, end, text.substr(at + 1, name - at - 1)});
+            }
+            if (text[end - 2] != '/') ++depth;
+        }
+        at = end;
+    }
+    if (depth != 0) return std::nullopt;
+    return elements;
+}
+
+bool defines(std::string_view name) {
+    for (const std::string_view kind : {"linearGradient", "radialGradient", "clipPath", "mask", "pattern",
+                                        "filter", "symbol", "defs", "style", "marker"})
+        if (name == kind) return true;
+    return false;
+}
+
+bool holdsDefinitions(std::string_view element) {
+    for (const std::string_view kind : {"<linearGradient", "<radialGradient", "<clipPath", "<mask",
+                                        "<pattern", "<filter", "<symbol", "<defs", "<style", "<marker"})
+        if (element.find(kind) != std::string_view::npos) return true;
+    return false;
+}
+
+/// A group whose children can be painted apart, each inside a copy of it.
+bool opensUp(std::string_view element, const Element& e) {
+    if (e.name != "g" || e.opened == e.end) return false;
+    const std::string_view tag = element.substr(0, e.opened - e.begin);
+    for (const std::string_view name :
+         {"opacity", "filter", "mask", "clip-path", "style", "id", "mix-blend-mode", "isolation"})
+        for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1))
+            if (std::isspace(static_cast<unsigned char>(tag[at - 1])) && tag[at + name.size()] == '=')
+                return false;
+    return true;
+}
+
+/// Cuts `text` into pieces of about `size`, going into groups that are larger. False if it cannot.
+bool cut(std::string_view text, size_t size, const std::string& opening, const std::string& closing,
+         std::vector<std::string>& pieces, bool top, std::string& definitions) {
+    const auto elements = elementsIn(text);
+    if (!elements) return false;
+    std::string run;
+    const auto endRun = [&] {
+        if (!run.empty()) pieces.push_back(opening + std::exchange(run, {}) + closing);
+    };
+    for (const Element& e : *elements) {
+        const std::string_view element = text.substr(e.begin, e.end - e.begin);
+        if (defines(e.name)) {
+            if (!top) return false;  // What it holds would be read in another place.
+            definitions += element;
+        } else if (element.size() > size && opensUp(element, e)) {
+            endRun();
+            if (!element.ends_with("</g>")) return false;
+            const std::string_view inside = element.substr(e.opened - e.begin, e.end - e.opened - 4);
+            if (!cut(inside, size, opening + std::string(element.substr(0, e.opened - e.begin)),
+                     "</g>" + closing, pieces, false, definitions))
+                return false;
+        } else {
+            if (holdsDefinitions(element)) return false;  // Another piece might use them.
+            if (run.size() + element.size() > size) endRun();
+            run += element;
+        }
+    }
+    endRun();
+    return true;
 }
 
 void paintSvg(const std::string& markup, const Matrix& m, const Image& image) {
@@ -84,22 +188,91 @@ Image croppedToPaint(Image image) {
 
 }  // namespace
 
+void SvgDrawing::split(const std::vector<const SvgDrawing*>& drawings) {
+    std::vector<std::pair<const SvgDrawing*, Piece*>> all;
+    for (const SvgDrawing* drawing : drawings) {
+        if (drawing->pieces_) continue;
+        Pieces& pieces = drawing->pieces_.emplace();
+        std::vector<std::string> markups;
+        if (drawing->markup_.size() < leastMarkupToSplit ||
+            !cut(drawing->markup_, drawing->markup_.size() / piecesPerDrawing, "", "", markups, true,
+                 pieces.definitions) ||
+            markups.size() < 2) {
+            pieces = {};
+            continue;
+        }
+        for (std::string& markup : markups) pieces.pieces.push_back({std::move(markup), {}});
+        for (Piece& piece : pieces.pieces) all.emplace_back(drawing, &piece);
+    }
+    std::vector<char> measured(all.size());
+    inParallel(all.size(), [&](size_t i) {
+        const std::string text = "<svg xmlns='http://www.w3.org/2000/svg' width='1' height='1'>" +
+                                 all[i].first->pieces_->definitions + all[i].second->markup + "</svg>";
+        RsvgHandle* handle =
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr);
+        if (!handle) return;
+        const RsvgRectangle viewport{0, 0, 1, 1};
+        RsvgRectangle ink, logical;
+        if (rsvg_handle_get_geometry_for_layer(handle, nullptr, &viewport, &ink, &logical, nullptr)) {
+            all[i].second->bounds = {ink.x, ink.y, ink.x + ink.width, ink.y + ink.height};
+            measured[i] = true;
+        }
+        g_object_unref(handle);
+    });
+    for (size_t i = 0; i < all.size(); ++i)
+        if (!measured[i]) all[i].first->pieces_->pieces.clear();  // Then it is read whole.
+}
+
+std::string SvgDrawing::markupFor(const Matrix& transform, const Box& box) const {
+    if (pieces_->pieces.empty()) return markup_;
+    std::string markup = pieces_->definitions;
+    for (const Piece& piece : pieces_->pieces)
+        if (!piece.bounds.empty() && !(transform * piece.bounds).grown(edgeOfPaint).within(box).empty())
+            markup += piece.markup;
+    // The groups around each piece make all of them longer than the whole.
+    return markup.size() < markup_.size() ? markup : markup_;
+}
+
 void SvgDrawing::rasterise(const std::vector<Order>& orders, const Box& limit) {
-    std::vector<std::pair<const Order*, Image>> bands;
+    std::vector<int> bandCounts;
+    std::vector<const SvgDrawing*> large;  // Only what is painted in bands is worth splitting.
     for (const Order& order : orders) {
         const Image& image = *order.image =
             blankOver((order.transform * order.drawing->bounds_).grown(1).within(limit));
-        const int count = std::min(image.width * image.height / pixelsPerBand + 1, mostBands);
-        const int rows = image.height / count + 1;
-        for (int top = 0; top < image.height; top += rows)
-            bands.emplace_back(&order, image.band(top, std::min(rows, image.height - top)));
+        const int pixels = image.width * image.height;
+        bandCounts.push_back(pixels > pixelsPerBand ? pixels / pixelsPerBand + 1 : 1);
+        if (bandCounts.back() > 1) large.push_back(order.drawing);
     }
+    split(large);
+
+    struct Band {
+        const Order* order;
+        Image image;
+        std::optional<std::string> markup;  ///< Unless it is all of the drawing.
+    };
+    std::vector<Band> bands;
+    for (size_t i = 0; i < orders.size(); ++i) {
+        const Order& order = orders[i];
+        const Image& image = *order.image;
+        const bool inPieces = order.drawing->pieces_ && !order.drawing->pieces_->pieces.empty();
+        const int count = std::min(bandCounts[i], inPieces ? mostBandsOfPieces : mostBands);
+        const int rows = image.height / count + 1;
+        for (int top = 0; top < image.height; top += rows) {
+            Image band = image.band(top, std::min(rows, image.height - top));
+            const Box box{1.0 * band.left, 1.0 * band.top, 1.0 * band.left + band.width,
+                          1.0 * band.top + band.height};
+            std::optional<std::string> markup;
+            if (inPieces) markup = order.drawing->markupFor(order.transform, box);
+            bands.push_back({&order, std::move(band), std::move(markup)});
+        }
+    }
+    const auto markupOf = [](const Band& band) -> const std::string& {
+        return band.markup ? *band.markup : band.order->drawing->markup_;
+    };
     // The longest work first, so that no thread is left with it at the end.
-    std::ranges::stable_sort(bands, std::greater(),
-                             [](const auto& band) { return band.first->drawing->markup_.size(); });
-    inParallel(bands.size(), [&](size_t i) {
-        paintSvg(bands[i].first->drawing->markup_, bands[i].first->transform, bands[i].second);
-    });
+    std::ranges::stable_sort(bands, std::greater(), [&](const Band& band) { return markupOf(band).size(); });
+    inParallel(bands.size(),
+               [&](size_t i) { paintSvg(markupOf(bands[i]), bands[i].order->transform, bands[i].image); });
     inParallel(orders.size(),
                [&](size_t i) { *orders[i].image = croppedToPaint(std::move(*orders[i].image)); });
 }

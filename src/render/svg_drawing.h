@@ -35,9 +35,24 @@ private:
     };
     Mask makeMask() const;
 
+    /// Neighbouring elements of a large drawing, inside the groups that hold them, and where they paint.
+    struct Piece {
+        std::string markup;
+        Box bounds;
+    };
+    /// The definitions that any piece may use, and the pieces in drawing order; none if it is not split.
+    struct Pieces {
+        std::string definitions;
+        std::vector<Piece> pieces;
+    };
+    /// What the part of the drawing that reaches `box`, in pixels under `transform`, is made of.
+    std::string markupFor(const Matrix& transform, const Box& box) const;
+    static void split(const std::vector<const SvgDrawing*>& drawings);
+
     std::string markup_;
     Box bounds_;
     mutable std::optional<Mask> mask_;
+    mutable std::optional<Pieces> pieces_;
 };
 
 std::shared_ptr<const Drawing> makeSvgDrawing(std::string markup, Box bounds);

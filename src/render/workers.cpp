@@ -10,7 +10,7 @@ namespace chinup {
 namespace {
 
 /// Each costs memory for its own fonts, and more than this gain little.
-constexpr unsigned mostThreads = 4;
+constexpr unsigned mostThreads = 8;
 
 /// The threads last for the run, since setting up text on a new one is slow.
 class Workers {
