@@ -46,16 +46,17 @@ Box textBounds(const Element& text, const Surroundings& around, Point& pen, doub
     return box;
 }
 
-Box clipBounds(const Element& clipPath) {
+Box clipBounds(const Element& clipPath, ShapeBounds& shapes) {
     Box box;
     for (const Element& shape : withPlainShapes(clipPath).children)
-        box.add(readTransform(clipPath.get("transform") + shape.get("transform")) *
-                outlineOf(shape).bounds());
+        box.add(readTransform(clipPath.get("transform") + shape.get("transform")) * shapes.of(shape));
     return box;
 }
 
 class Writer {
 public:
+    explicit Writer(ShapeBounds& shapes) : shapes_(shapes) {}
+
     Artwork write(std::span<const Element> elements, const Element& inherited) {
         std::string body;
         const Surroundings around = Surroundings().inside(inherited);
@@ -100,13 +101,12 @@ private:
         out += "</" + tag + ">";
 
         if (const Attribute* clip = element.find("clip-path"); clip && clip->reference && !bounds.empty())
-            bounds = bounds.within(around.transform * clipBounds(*clip->reference));
+            bounds = bounds.within(around.transform * clipBounds(*clip->reference, shapes_));
         if (!painted) return bounds;
         Point pen;
         double length = 0;
-        const Box shape = element.blame([&] {
-            return tag == "text" ? textBounds(element, around, pen, length) : outlineOf(element).bounds();
-        });
+        const Box shape = element.blame(
+            [&] { return tag == "text" ? textBounds(element, around, pen, length) : shapes_.of(element); });
         return around.transform * shape.grown(2 * around.strokeWidth);  // Room for mitred corners.
     }
 
@@ -137,6 +137,7 @@ private:
         return index;
     }
 
+    ShapeBounds& shapes_;
     std::vector<std::string> definitions_;
 };
 
@@ -161,8 +162,8 @@ Element withPlainShapes(const Element& clipPath) {
     return plain;
 }
 
-Artwork writeArtwork(std::span<const Element> elements, const Element& inherited) {
-    return Writer().write(elements, inherited);
+Artwork writeArtwork(std::span<const Element> elements, const Element& inherited, ShapeBounds& shapes) {
+    return Writer(shapes).write(elements, inherited);
 }
 
 }  // namespace chinup
