@@ -30,11 +30,13 @@ struct Surroundings {
     }
 };
 
-std::string escaped(const std::string& text) {
-    std::string safe;
-    for (char c : text)
-        safe += c == '<' ? "&lt;" : c == '&' ? "&amp;" : c == '"' ? "&quot;" : std::string(1, c);
-    return safe;
+void appendEscaped(std::string_view text, std::string& out) {
+    for (size_t special; (special = text.find_first_of("<&\"")) != std::string_view::npos;) {
+        out += text.substr(0, special);
+        out += text[special] == '<' ? "&lt;" : text[special] == '&' ? "&amp;" : "&quot;";
+        text.remove_prefix(special + 1);
+    }
+    out += text;
 }
 
 /// No letter is wider than the font is high, whichever way the text is anchored.
@@ -77,7 +79,7 @@ public:
 private:
     Box write(const Element& element, const Surroundings& outer, std::string& out) {
         if (element.tag.empty()) {
-            out += escaped(element.text);
+            appendEscaped(element.text, out);
             return {};
         }
         Surroundings around = element.blame([&] { return outer.inside(element); });
@@ -98,7 +100,7 @@ private:
         out += ">";
         Box bounds;
         for (const Element& child : element.children) bounds.add(write(child, around, out));
-        out += "</" + tag + ">";
+        ((out += "</") += tag) += '>';
 
         if (const Attribute* clip = element.find("clip-path"); clip && clip->reference && !bounds.empty())
             bounds = bounds.within(around.transform * clipBounds(*clip->reference, shapes_));
@@ -116,16 +118,18 @@ private:
 
     void openTag(const Element& element, const std::string& tag, std::string& out,
                  bool skipPaintOpacity = false) {
-        out += "<" + tag;
+        (out += '<') += tag;
         for (const auto& [name, value, reference] : element.attributes) {
             if (name == "opacity" || name.starts_with("t:") || (name == "href" && !reference)) continue;
             if (skipPaintOpacity && (name == "fill-opacity" || name == "stroke-opacity")) continue;
-            const std::string id = reference ? "#d" + std::to_string(define(*reference)) : "";
-            out += " " + name + "=\"" +
-                   (!reference       ? escaped(value)
-                    : name == "href" ? id
-                                     : "url(" + id + ")") +
-                   "\"";
+            ((out += ' ') += name) += "=\"";
+            if (!reference) {
+                appendEscaped(value, out);
+            } else {
+                const std::string id = "#d" + std::to_string(define(*reference));
+                out += name == "href" ? id : "url(" + id + ")";
+            }
+            out += '"';
         }
     }
 
