@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int deepestNesting = 100;
+constexpr size_t documentsKept = 12;
 
 using Names = std::unordered_set<std::string_view>;
 
@@ -152,6 +153,9 @@ std::shared_ptr<const Document> Shelf::open(const fs::path& file) {
     const fs::path plain = file.lexically_normal();
     std::shared_ptr<const Document> document = open_[plain].lock();
     if (!document) open_[plain] = document = std::make_shared<Document>(plain, styles_);
+    if (const auto kept = std::ranges::find(recent_, document); kept != recent_.end()) recent_.erase(kept);
+    recent_.push_back(document);
+    if (recent_.size() > documentsKept) recent_.pop_front();
     return document;
 }
 
