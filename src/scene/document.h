@@ -42,7 +42,8 @@ private:
 };
 
 /// The content folder. A document stays in memory for as long as something made from it does, and
-/// the last few opened stay too: one screen places the same shared drawings from many clips.
+/// the last few opened stay until forgetRecent(): one screen places the same shared drawings from
+/// many clips.
 class Shelf {
 public:
     /// Throws ContentError.
@@ -51,6 +52,7 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
     /// Throws ContentError.
     std::shared_ptr<const Document> open(const std::filesystem::path& file);
+    void forgetRecent() { recent_.clear(); }
 
 private:
     std::filesystem::path folder_;

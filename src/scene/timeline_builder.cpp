@@ -66,6 +66,7 @@ Element TimelineBuilder::readTop(Library& library, const Source& source) {
     std::erase_if(library.timelines_, gone);
     std::erase_if(library.drawings_, gone);
     library.shapeBounds_->forgetIfLarge();
+    library.shelf_->forgetRecent();
 
     std::vector<Element> elements = ElementReader(*library.shelf_).read(source);
     if (elements.size() != 1) source.document->fail(source.node, "this element cannot be repeated");
