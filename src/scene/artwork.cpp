@@ -30,11 +30,13 @@ struct Surroundings {
     }
 };
 
-std::string escaped(const std::string& text) {
-    std::string safe;
-    for (char c : text)
-        safe += c == '<' ? "&lt;" : c == '&' ? "&amp;" : c == '"' ? "&quot;" : std::string(1, c);
-    return safe;
+void appendEscaped(std::string_view text, std::string& out) {
+    for (size_t special; (special = text.find_first_of("<&\"")) != std::string_view::npos;) {
+        out += text.substr(0, special);
+        out += text[special] == '<' ? "&lt;" : text[special] == '&' ? "&amp;" : "&quot;";
+        text.remove_prefix(special + 1);
+    }
+    out += text;
 }
 
 /// No letter is wider than the font is high, whichever way the text is anchored.
@@ -46,16 +48,17 @@ Box textBounds(const Element& text, const Surroundings& around, Point& pen, doub
     return box;
 }
 
-Box clipBounds(const Element& clipPath) {
+Box clipBounds(const Element& clipPath, ShapeBounds& shapes) {
     Box box;
     for (const Element& shape : withPlainShapes(clipPath).children)
-        box.add(readTransform(clipPath.get("transform") + shape.get("transform")) *
-                outlineOf(shape).bounds());
+        box.add(readTransform(clipPath.get("transform") + shape.get("transform")) * shapes.of(shape));
     return box;
 }
 
 class Writer {
 public:
+    explicit Writer(ShapeBounds& shapes) : shapes_(shapes) {}
+
     Artwork write(std::span<const Element> elements, const Element& inherited) {
         std::string body;
         const Surroundings around = Surroundings().inside(inherited);
@@ -76,7 +79,7 @@ public:
 private:
     Box write(const Element& element, const Surroundings& outer, std::string& out) {
         if (element.tag.empty()) {
-            out += escaped(element.text);
+            appendEscaped(element.text, out);
             return {};
         }
         Surroundings around = element.blame([&] { return outer.inside(element); });
@@ -97,16 +100,15 @@ private:
         out += ">";
         Box bounds;
         for (const Element& child : element.children) bounds.add(write(child, around, out));
-        out += "</" + tag + ">";
+        ((out += "</") += tag) += '>';
 
         if (const Attribute* clip = element.find("clip-path"); clip && clip->reference && !bounds.empty())
-            bounds = bounds.within(around.transform * clipBounds(*clip->reference));
+            bounds = bounds.within(around.transform * clipBounds(*clip->reference, shapes_));
         if (!painted) return bounds;
         Point pen;
         double length = 0;
-        const Box shape = element.blame([&] {
-            return tag == "text" ? textBounds(element, around, pen, length) : outlineOf(element).bounds();
-        });
+        const Box shape = element.blame(
+            [&] { return tag == "text" ? textBounds(element, around, pen, length) : shapes_.of(element); });
         return around.transform * shape.grown(2 * around.strokeWidth);  // Room for mitred corners.
     }
 
@@ -116,16 +118,18 @@ private:
 
     void openTag(const Element& element, const std::string& tag, std::string& out,
                  bool skipPaintOpacity = false) {
-        out += "<" + tag;
+        (out += '<') += tag;
         for (const auto& [name, value, reference] : element.attributes) {
             if (name == "opacity" || name.starts_with("t:") || (name == "href" && !reference)) continue;
             if (skipPaintOpacity && (name == "fill-opacity" || name == "stroke-opacity")) continue;
-            const std::string id = reference ? "#d" + std::to_string(define(*reference)) : "";
-            out += " " + name + "=\"" +
-                   (!reference       ? escaped(value)
-                    : name == "href" ? id
-                                     : "url(" + id + ")") +
-                   "\"";
+            ((out += ' ') += name) += "=\"";
+            if (!reference) {
+                appendEscaped(value, out);
+            } else {
+                const std::string id = "#d" + std::to_string(define(*reference));
+                out += name == "href" ? id : "url(" + id + ")";
+            }
+            out += '"';
         }
     }
 
@@ -137,6 +141,7 @@ private:
         return index;
     }
 
+    ShapeBounds& shapes_;
     std::vector<std::string> definitions_;
 };
 
@@ -161,8 +166,8 @@ Element withPlainShapes(const Element& clipPath) {
     return plain;
 }
 
-Artwork writeArtwork(std::span<const Element> elements, const Element& inherited) {
-    return Writer().write(elements, inherited);
+Artwork writeArtwork(std::span<const Element> elements, const Element& inherited, ShapeBounds& shapes) {
+    return Writer(shapes).write(elements, inherited);
 }
 
 }  // namespace chinup

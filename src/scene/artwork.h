@@ -14,8 +14,11 @@ struct Artwork {
     Box bounds;  ///< Generous: the renderer crops to the paint.
 };
 
+class ShapeBounds;
+
 /// `inherited` is a group that carries the paint which the elements get from around them.
-Artwork writeArtwork(std::span<const Element> elements, const Element& inherited);
+/// `shapes` remembers the bounds of shapes from one drawing to the next.
+Artwork writeArtwork(std::span<const Element> elements, const Element& inherited, ShapeBounds& shapes);
 
 /// The same clip path with any `use` in it replaced by the shapes that it places.
 Element withPlainShapes(const Element& clipPath);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <set>
 #include <sstream>
+#include <unordered_set>
 
 #include "scene/errors.h"
 #include "scene/text.h"
@@ -14,20 +14,29 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int deepestNesting = 100;
+constexpr size_t documentsKept = 12;
 
-std::set<std::string> setOf(const char* names) {
-    const std::vector<std::string> list = words(names);
-    return {list.begin(), list.end()};
+using Names = std::unordered_set<std::string_view>;
+
+/// The names point into the literal, which lives as long as the program.
+Names setOf(const char* names) {
+    Names set;
+    for (std::string_view rest = names; !rest.empty();) {
+        const size_t end = std::min(rest.find(' '), rest.size());
+        if (end > 0) set.insert(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return set;
 }
 
-bool isElement(const std::string& name) {
+bool isElement(std::string_view name) {
     static const auto known = setOf(
         "svg g use defs style title desc path rect circle ellipse line polyline polygon text tspan "
         "linearGradient radialGradient stop pattern clipPath t:gather");
     return known.contains(name);
 }
 
-bool isProperty(const std::string& name) {
+bool isProperty(std::string_view name) {
     static const auto known = setOf(
         "color opacity fill fill-opacity fill-rule clip-path clip-rule paint-order stop-color stop-opacity "
         "stroke stroke-width stroke-opacity stroke-linecap stroke-linejoin stroke-miterlimit "
@@ -36,7 +45,7 @@ bool isProperty(const std::string& name) {
     return known.contains(name);
 }
 
-bool isAttribute(const std::string& name) {
+bool isAttribute(std::string_view name) {
     static const auto known = setOf(
         "id class style transform href viewBox x y width height rx ry cx cy r fx fy x1 y1 x2 y2 dx dy d "
         "points "
@@ -106,13 +115,15 @@ Document::Document(fs::path file, Stylesheet sharedStyles)
 }
 
 void Document::check(pugi::xml_node node, int depth) {
-    const std::string tag = node.name();
-    if (!isElement(tag)) fail(node, "unknown element <" + tag + ">");
+    const std::string_view tag = node.name();
+    if (!isElement(tag)) fail(node, "unknown element <" + std::string(tag) + ">");
     if (depth > deepestNesting) fail(node, "elements nest too deeply");
     for (const pugi::xml_attribute attribute : node.attributes()) {
-        if (!isAttribute(attribute.name())) fail(node, "unknown attribute " + inQuotes(attribute.name()));
-        if (node.attribute(attribute.name()) != attribute)
-            fail(node, inQuotes(attribute.name()) + " is given twice");
+        const std::string_view name = attribute.name();
+        if (!isAttribute(name)) fail(node, "unknown attribute " + inQuotes(attribute.name()));
+        for (pugi::xml_attribute earlier = attribute.previous_attribute(); earlier;
+             earlier = earlier.previous_attribute())
+            if (name == earlier.name()) fail(node, inQuotes(attribute.name()) + " is given twice");
     }
     if (const auto id = node.attribute("id"); id && !ids_.emplace(id.value(), node).second)
         fail(node, "the id " + inQuotes(id.value()) + " is already taken");
@@ -142,6 +153,9 @@ std::shared_ptr<const Document> Shelf::open(const fs::path& file) {
     const fs::path plain = file.lexically_normal();
     std::shared_ptr<const Document> document = open_[plain].lock();
     if (!document) open_[plain] = document = std::make_shared<Document>(plain, styles_);
+    if (const auto kept = std::ranges::find(recent_, document); kept != recent_.end()) recent_.erase(kept);
+    recent_.push_back(document);
+    if (recent_.size() > documentsKept) recent_.pop_front();
     return document;
 }
 

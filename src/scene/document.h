@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -40,7 +41,9 @@ private:
     std::map<std::string, pugi::xml_node> ids_;
 };
 
-/// The content folder. A document stays in memory for as long as something made from it does.
+/// The content folder. A document stays in memory for as long as something made from it does, and
+/// the last few opened stay until forgetRecent(): one screen places the same shared drawings from
+/// many clips.
 class Shelf {
 public:
     /// Throws ContentError.
@@ -49,11 +52,13 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
     /// Throws ContentError.
     std::shared_ptr<const Document> open(const std::filesystem::path& file);
+    void forgetRecent() { recent_.clear(); }
 
 private:
     std::filesystem::path folder_;
     Stylesheet styles_;
     std::map<std::filesystem::path, std::weak_ptr<const Document>> open_;
+    std::deque<std::shared_ptr<const Document>> recent_;  ///< The latest last.
 };
 
 /// The documents of a folder, in order of name.

@@ -40,6 +40,11 @@ std::vector<std::string> readList(const std::string& text) {
     return list;
 }
 
+/// Whether `selector` is `.name`.
+bool selectsClass(std::string_view selector, std::string_view name) {
+    return selector.size() == name.size() + 1 && selector.starts_with('.') && selector.ends_with(name);
+}
+
 void applyStyles(Element& element) {
     const std::vector<std::string> classes = words(element.get("class"));
     const Stylesheet& sheet = element.source.document->styles();
@@ -47,7 +52,7 @@ void applyStyles(Element& element) {
         for (const auto& [name, value] : declarations) element.set({name, value});
     };
     for (const std::string& name : classes)
-        if (std::ranges::count(sheet, "." + name, &Stylesheet::value_type::first) == 0)
+        if (std::ranges::none_of(sheet, [&](const auto& rule) { return selectsClass(rule.first, name); }))
             throw BadValue("unknown style class " + inQuotes(name));
 
     // What the sheet says of all text is only a default, so that one label can be anchored otherwise.
@@ -56,9 +61,13 @@ void applyStyles(Element& element) {
         for (const auto& [name, value] : declarations)
             if (!element.has(name)) element.set({name, value});
     }
-    for (const auto& [selector, declarations] : sheet)
-        if (selector[0] == '.' && std::ranges::count(classes, selector.substr(1)) > 0) apply(declarations);
-    apply(readDeclarations(element.get("style")));
+    if (!classes.empty()) {
+        for (const auto& [selector, declarations] : sheet)
+            if (std::ranges::any_of(classes,
+                                    [&](const std::string& name) { return selectsClass(selector, name); }))
+                apply(declarations);
+    }
+    if (const std::string& style = element.get("style"); !style.empty()) apply(readDeclarations(style));
     element.erase("class");
     element.erase("style");
 }
@@ -151,10 +160,11 @@ Element ElementReader::readOne(const Source& source) {
 void ElementReader::readAttributes(Element& element) {
     const Source& source = element.source;
     for (const pugi::xml_attribute written : source.node.attributes()) {
-        const std::string name = written.name();
+        const std::string_view name = written.name();
         if (name == "id" || name == "t:with" || name == "t:each" || name.starts_with("xmlns")) continue;
         std::string value = fillIn(written.value(), *source.values);
-        if (!value.empty() || name == "t:hit" || name == "t:through") element.set({name, std::move(value)});
+        if (!value.empty() || name == "t:hit" || name == "t:through")
+            element.set({std::string(name), std::move(value)});
     }
     applyStyles(element);
 

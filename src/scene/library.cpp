@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "scene/shapes.h"
 #include "scene/text.h"
 #include "scene/timeline_builder.h"
 
@@ -28,7 +29,8 @@ void readAllClips(const Timeline& timeline, std::set<std::shared_ptr<const Timel
 Library::Library(fs::path contentFolder, fs::path soundFolder, DrawingMaker makeDrawing)
     : shelf_(std::make_unique<Shelf>(std::move(contentFolder))),
       soundFolder_(std::move(soundFolder)),
-      makeDrawing_(std::move(makeDrawing)) {}
+      makeDrawing_(std::move(makeDrawing)),
+      shapeBounds_(std::make_unique<ShapeBounds>()) {}
 
 Library::~Library() = default;
 

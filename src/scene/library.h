@@ -12,6 +12,7 @@
 namespace chinup {
 
 class Shelf;
+class ShapeBounds;
 
 using DrawingMaker = std::function<std::shared_ptr<const Drawing>(std::string markup, Box bounds)>;
 
@@ -42,6 +43,7 @@ private:
     // Whatever is placed many times is made once, for as long as anything holds it.
     std::map<std::string, std::weak_ptr<const Timeline>> timelines_;
     std::map<std::string, std::weak_ptr<const Drawing>> drawings_;
+    std::unique_ptr<ShapeBounds> shapeBounds_;
 };
 
 }  // namespace chinup

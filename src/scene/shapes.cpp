@@ -13,6 +13,7 @@ namespace chinup {
 namespace {
 
 constexpr int piecesPerCurve = 24;
+constexpr size_t mostShapesKept = 50'000;
 
 Point between(Point from, Point to, double t) {
     return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)};
@@ -234,6 +235,29 @@ Outline outlineOf(const Element& shape) {
                           radii);
     }
     throw BadValue("expected a plain shape, found <" + shape.tag + ">");
+}
+
+Box ShapeBounds::of(const Element& shape) {
+    // What outlineOf reads, and nothing else, so that the same text gives the same outline. No
+    // document can hold a NUL, which keeps the pieces apart.
+    std::string key = shape.tag;
+    const auto add = [&](std::string_view name) { (key += '\0') += shape.get(name); };
+    for (const char* name : {"r", "rx", "ry"}) add(name);
+    if (shape.tag == "path") {
+        add("d");
+    } else if (shape.tag == "polygon" || shape.tag == "polyline") {
+        add("points");
+    } else {
+        for (const char* name : {"x", "y", "width", "height", "x1", "y1", "x2", "y2", "cx", "cy"}) add(name);
+    }
+    if (const auto found = known_.find(key); found != known_.end()) return found->second;
+    const Box bounds = outlineOf(shape).bounds();
+    known_.emplace(std::move(key), bounds);
+    return bounds;
+}
+
+void ShapeBounds::forgetIfLarge() {
+    if (known_.size() > mostShapesKept) known_.clear();
 }
 
 }  // namespace chinup

@@ -37,11 +37,11 @@ Outline readWindow(const Element& clipPath) {
 }
 
 /// Two clips with the same key have the same timeline.
-std::string keyOf(const Element& clip, const Element& paint) {
+std::string keyOf(const Element& clip, const Element& paint, ShapeBounds& shapes) {
     const Source& source = clip.source;
     std::string key = source.document->file().string() + ":" + std::to_string(source.node.offset_debug());
     for (const auto& [name, value] : *source.values) key += "\n" + name + "=" + value;
-    return key + writeArtwork({}, paint).markup;
+    return key + writeArtwork({}, paint, shapes).markup;
 }
 
 template <class Made, class Make>
@@ -65,6 +65,8 @@ Element TimelineBuilder::readTop(Library& library, const Source& source) {
     const auto gone = [](const auto& entry) { return entry.second.expired(); };
     std::erase_if(library.timelines_, gone);
     std::erase_if(library.drawings_, gone);
+    library.shapeBounds_->forgetIfLarge();
+    library.shelf_->forgetRecent();
 
     std::vector<Element> elements = ElementReader(*library.shelf_).read(source);
     if (elements.size() != 1) source.document->fail(source.node, "this element cannot be repeated");
@@ -73,7 +75,7 @@ Element TimelineBuilder::readTop(Library& library, const Source& source) {
 
 std::shared_ptr<const Timeline> TimelineBuilder::ofClip(Library& library, Element clip,
                                                         const Element& paint) {
-    return shared(library.timelines_, keyOf(clip, paint), [&] {
+    return shared(library.timelines_, keyOf(clip, paint, *library.shapeBounds_), [&] {
         TimelineBuilder builder(library);
         const Frames frames = clip.blame([&] { return readFrames(clip); });
         clip.blame([&] {
@@ -188,7 +190,7 @@ size_t TimelineBuilder::addSlot(Slot slot) {
 
 std::shared_ptr<const Drawing> TimelineBuilder::draw(std::span<const Element> elements,
                                                      const Context& context) {
-    const Artwork artwork = writeArtwork(elements, context.paint);
+    const Artwork artwork = writeArtwork(elements, context.paint, *library_.shapeBounds_);
     if (artwork.bounds.empty()) return nullptr;
     return shared(library_.drawings_, artwork.markup,
                   [&] { return library_.makeDrawing_(artwork.markup, artwork.bounds); });
