@@ -15,6 +15,8 @@ namespace chinup {
 namespace {
 
 constexpr size_t screensOfKeptImages = 5;
+/// Larger blocks of memory, such as the images, are mapped from the system one by one.
+constexpr int largestHeapBlock = 256 * 1024;
 /// Changes are tracked in squares of this many pixels.
 constexpr int tile = 32;
 /// Work on more pixels than this is shared out between threads, in bands of a couple of tiles' height.
@@ -225,7 +227,12 @@ struct Renderer::State {
     bool trimPending = false;
 };
 
-Renderer::Renderer() : state_(std::make_unique<State>()) {}
+Renderer::Renderer() : state_(std::make_unique<State>()) {
+    // A screen's images are large and go with the screen. Once such a block is freed, the allocator
+    // learns to keep the next ones in its heaps, where they fragment, and the game's memory would creep
+    // up with every screen visited. Mapped apart, each goes back to the system with its screen.
+    mallopt(M_MMAP_THRESHOLD, largestHeapBlock);
+}
 Renderer::~Renderer() = default;
 
 void Renderer::invalidate() { state_->valid = false; }
