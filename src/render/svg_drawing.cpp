@@ -21,9 +21,12 @@ constexpr uint32_t leastAlphaThatCounts = 16;
 /// pieces of a large one that reach into it: reading is slow, and slower still on many threads at once.
 constexpr int pixelsPerBand = 400'000;
 constexpr int mostBands = 3;
+constexpr int pixelsPerBandOfPieces = 150'000;
 constexpr int mostBandsOfPieces = 12;
 constexpr size_t leastMarkupToSplit = 16'000;
 constexpr size_t piecesPerDrawing = 96;
+/// The side of the squares of a drawing that are read for the pointer.
+constexpr int maskSquare = 128;
 /// Paint reaches this far beyond the outline that librsvg gives, in pixels, where edges are smoothed.
 constexpr double edgeOfPaint = 2;
 
@@ -255,7 +258,9 @@ void SvgDrawing::rasterise(const std::vector<Order>& orders, const Box& limit) {
         const Order& order = orders[i];
         const Image& image = *order.image;
         const bool inPieces = order.drawing->pieces_ && !order.drawing->pieces_->pieces.empty();
-        const int count = std::min(bandCounts[i], inPieces ? mostBandsOfPieces : mostBands);
+        const int pixels = image.width * image.height;
+        const int count = inPieces ? std::min(pixels / pixelsPerBandOfPieces + 1, mostBandsOfPieces)
+                                   : std::min(bandCounts[i], mostBands);
         const int rows = image.height / count + 1;
         for (int top = 0; top < image.height; top += rows) {
             Image band = image.band(top, std::min(rows, image.height - top));
@@ -277,9 +282,12 @@ void SvgDrawing::rasterise(const std::vector<Order>& orders, const Box& limit) {
                [&](size_t i) { *orders[i].image = croppedToPaint(std::move(*orders[i].image)); });
 }
 
-SvgDrawing::Mask SvgDrawing::makeMask() const {
+SvgDrawing::Mask SvgDrawing::makeMask(int column, int row) const {
+    const Box square{1.0 * column * maskSquare, 1.0 * row * maskSquare, 1.0 * (column + 1) * maskSquare,
+                     1.0 * (row + 1) * maskSquare};
+    if (markup_.size() >= leastMarkupToSplit) split({this});
     Image image;
-    rasterise({{this, {}, &image}}, stageBox.grown(2 * stageWidth));
+    rasterise({{this, {}, &image}}, square);
     Mask mask{image.left, image.top, image.width, image.height, {}};
     mask.painted.resize(static_cast<size_t>(image.width) * image.height);
     auto bit = mask.painted.begin();
@@ -291,11 +299,14 @@ SvgDrawing::Mask SvgDrawing::makeMask() const {
 
 bool SvgDrawing::paints(Point p) const {
     if (!bounds_.contains(p)) return false;
-    if (!mask_) mask_ = makeMask();
-    const double x = std::floor(p.x) - mask_->left;
-    const double y = std::floor(p.y) - mask_->top;
-    return x >= 0 && y >= 0 && x < mask_->width && y < mask_->height &&
-           mask_->painted[static_cast<size_t>(y * mask_->width + x)];
+    const int x = static_cast<int>(std::floor(p.x)), y = static_cast<int>(std::floor(p.y));
+    const auto square = [](int at) { return at >= 0 ? at / maskSquare : (at + 1) / maskSquare - 1; };
+    const auto key = std::pair(square(x), square(y));
+    auto found = masks_.find(key);
+    if (found == masks_.end()) found = masks_.emplace(key, makeMask(key.first, key.second)).first;
+    const Mask& mask = found->second;
+    return x >= mask.left && y >= mask.top && x < mask.left + mask.width && y < mask.top + mask.height &&
+           mask.painted[static_cast<size_t>(y - mask.top) * mask.width + (x - mask.left)];
 }
 
 std::shared_ptr<const Drawing> makeSvgDrawing(std::string markup, Box bounds) {

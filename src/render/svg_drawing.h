@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,12 +29,14 @@ public:
     static void rasterise(const std::vector<Order>& orders, const Box& limit);
 
 private:
-    /// One bit for each unit square, so that the pointer meets the same outline in any window.
+    /// One bit for each unit square, so that the pointer meets the same outline in any window. It is
+    /// read a square of the drawing at a time, where the pointer comes: a large drawing is slow to
+    /// read whole, and the pointer meets few of its parts.
     struct Mask {
         int left, top, width, height;
         std::vector<bool> painted;
     };
-    Mask makeMask() const;
+    Mask makeMask(int column, int row) const;
 
     /// Neighbouring elements of a large drawing, inside the groups that hold them, and where they paint.
     struct Piece {
@@ -51,7 +54,7 @@ private:
 
     std::string markup_;
     Box bounds_;
-    mutable std::optional<Mask> mask_;
+    mutable std::map<std::pair<int, int>, Mask> masks_;  ///< By column and row of the squares.
     mutable std::optional<Pieces> pieces_;
 };
 

@@ -74,6 +74,24 @@ TEST_F(PointerTest, TheTopmostPaintOrHitAreaTakesIt) {
     }
 }
 
+TEST_F(PointerTest, ALargeDrawingKeepsItsOutlineEverywhere) {
+    // Dots 40 apart over more than the stage, from above and left of it: enough markup that the
+    // drawing is read in pieces, and the pointer meets it in many squares, some left of its origin.
+    std::string dots;
+    for (int y = -250; y < 670; y += 40)
+        for (int x = -250; x < 1230; x += 40)
+            dots += "<circle cx='" + std::to_string(x) + "' cy='" + std::to_string(y) + "' r='9'/>";
+    load(R"x(<rect t:name="under" width="1280" height="720"/>
+             <g t:name="dots" t:frames="2" transform="translate(150 150)">)x" +
+         dots + "</g>")
+        .start();
+    const auto nameAt = [&](Point p) { return player->displayList().clipAt(p).name(); };
+    for (const Point centre : {Point{20, 20}, {140, 140}, {1260, 700}, {620, 380}, {14, 16}, {254, 258}})
+        EXPECT_EQ(nameAt(centre), "dots") << centre.x << ' ' << centre.y;
+    for (const Point gap : {Point{0, 0}, {128, 128}, {1240, 680}, {640, 400}})
+        EXPECT_EQ(nameAt(gap), "under") << gap.x << ' ' << gap.y;
+}
+
 TEST_F(PointerTest, EventsRiseToTheDisplayAndAClickNeedsBothEnds) {
     load(panel).start();
     watch("panel.left", {Press, Release, Click});

@@ -27,7 +27,8 @@ double peakMebibytes() {
 }
 
 /// A frame is the pointer events since the last one, a tick and the drawing. One on which the root
-/// has moved is the entry into a scene. The way of `enter` through the menus is not counted.
+/// has moved is the entry into a scene. The way of `menu` and `enter` through the menus is not counted:
+/// the intro and the menus are timed by scripts of their own.
 class Stopwatch {
 public:
     void time(Session& session, Session::Moment moment, const std::function<void()>& work) {

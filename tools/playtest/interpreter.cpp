@@ -116,7 +116,11 @@ void Interpreter::given(const Line& line) {
 
 void Interpreter::launch(const Line&) { session_.launch(); }
 
-void Interpreter::menu(const Line&) { travelTo("menu"); }
+void Interpreter::menu(const Line&) {
+    session_.travelling = true;
+    travelTo("menu");
+    session_.travelling = false;
+}
 
 void Interpreter::enter(const Line& line) {
     const StageId stage{toCount(line.words[1]), toCount(line.words[2])};

@@ -64,7 +64,7 @@ public:
     void press();
     void release();
 
-    /// Set while `enter` is on its way through the menus.
+    /// Set while `menu` or `enter` is on its way through the menus.
     bool travelling = false;
 
 private:
