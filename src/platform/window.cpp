@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <stdexcept>
 #include <thread>
@@ -14,6 +15,8 @@ namespace chinup {
 namespace {
 
 constexpr Uint32 canvasFormat = SDL_PIXELFORMAT_XRGB8888;
+/// Reading a clip ahead stops this long before the next tick, so that the tick is not late.
+constexpr auto timeToSpare = std::chrono::milliseconds(8);
 
 template <typename T>
 T* need(T* thing) {
@@ -57,6 +60,7 @@ void Window::run(Player& player) {
         SDL_Cursor* cursor = player.handCursor() && hand_ ? hand_.get() : SDL_GetDefaultCursor();
         if (cursor != SDL_GetCursor()) SDL_SetCursor(cursor);
         if (!(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)) present(player);
+        renderer_.prepare(player, [&] { return TickClock::Clock::now() + timeToSpare < clock.nextTick(); });
     }
 }
 

@@ -14,6 +14,9 @@ class ImageCache {
 public:
     /// The drawing under a transform that does not shift it. A new image is empty until paintNew().
     std::shared_ptr<const Image> get(const std::shared_ptr<const Drawing>& drawing, const Matrix& linear);
+    /// Has the image that get() would give painted on a thread of its own, if it is small enough and
+    /// not kept already. Nothing beyond `limit` is wanted.
+    void paintAhead(const std::shared_ptr<const Drawing>& drawing, const Matrix& linear, const Box& limit);
     /// Drops all that this frame has not asked for.
     void dropUnused();
     /// Nothing beyond `limit` is wanted.
@@ -23,13 +26,21 @@ public:
     bool endFrame(size_t budgetInPixels);
     void clear() { entries_.clear(); }
 
+    struct Ahead;
+
 private:
     using Key = std::pair<const Drawing*, std::array<long, 4>>;
     struct Entry {
+        Entry() = default;
+        Entry(const Entry&) = delete;
+        ~Entry();
         std::weak_ptr<const Drawing> drawing;
         std::shared_ptr<const Image> image;
         long lastUsed = 0;
+        std::shared_ptr<Ahead> ahead;  ///< While it may still be painting elsewhere.
     };
+
+    static Key keyOf(const std::shared_ptr<const Drawing>& drawing, const Matrix& linear);
 
     std::map<Key, Entry> entries_;
     long frame_ = 0;

@@ -225,6 +225,7 @@ struct Renderer::State {
     int rootFrame = 0;
     bool valid = false;
     bool trimPending = false;
+    bool painted = false;  ///< Some image in the last frame.
 };
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {
@@ -236,6 +237,18 @@ Renderer::Renderer() : state_(std::make_unique<State>()) {
 Renderer::~Renderer() = default;
 
 void Renderer::invalidate() { state_->valid = false; }
+
+void Renderer::prepare(Player& player, const std::function<bool()>& hasTime) {
+    State& state = *state_;
+    // While new drawings come on show, the frames need the threads themselves.
+    if (!state.valid || state.painted) return;
+    const Matrix toPixels = Viewport(state.canvas.width, state.canvas.height).toPixels();
+    const Box limit = toPixels.linear() * stageBox.grown(2 * stageWidth);
+    for (const Foreseen& coming : player.foresee(hasTime)) {
+        const Matrix linear = (toPixels * coming.atRest).linear();
+        if (!linear.flattens()) state.cache.paintAhead(coming.drawing, linear, limit);
+    }
+}
 
 std::vector<PixelRect> Renderer::draw(const Player& player, const Canvas& canvas) {
     State& state = *state_;
@@ -265,6 +278,7 @@ std::vector<PixelRect> Renderer::draw(const Player& player, const Canvas& canvas
     // The threads that paint keep what they freed for themselves, so the last screen's drawings
     // would stay in memory. They are handed back once the new screen has what it needs: on entry,
     // the pages would only be faulted in again at once.
+    state.painted = painted;
     state.trimPending = state.trimPending || newScreen;
     if (state.trimPending && !painted) {
         malloc_trim(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     std::vector<PixelRect> draw(const Player& player, const Canvas& canvas);
     /// The canvas has lost its contents; the next draw paints all of it.
     void invalidate();
+    /// Between frames: has the images of what may soon be shown painted on a thread of their own. The
+    /// clips that would bring them are read meanwhile, while `hasTime()` allows.
+    void prepare(Player& player, const std::function<bool()>& hasTime);
 
 private:
     struct State;

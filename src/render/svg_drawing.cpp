@@ -1,6 +1,7 @@
 #include "render/svg_drawing.h"
 
 #include <librsvg/rsvg.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,7 @@ constexpr int pixelsPerBandOfPieces = 150'000;
 constexpr int mostBandsOfPieces = 12;
 constexpr size_t leastMarkupToSplit = 16'000;
 constexpr size_t piecesPerDrawing = 96;
+constexpr size_t leastBytesMappedAtOnce = 256 * 1024;
 /// The side of the squares of a drawing that are read for the pointer.
 constexpr int maskSquare = 128;
 /// Paint reaches this far beyond the outline that librsvg gives, in pixels, where edges are smoothed.
@@ -32,9 +34,41 @@ constexpr double edgeOfPaint = 2;
 
 uint32_t alphaOf(uint32_t pixel) { return pixel >> 24; }
 
+/// Pixels of a large image come straight from the system, and go back to it with the image.
+struct Mapping {
+    void* pixels;
+    size_t bytes;
+};
+
+/// A large image has its pages made at once. Were they made as first touched, each would cost a fault,
+/// and one read before it is written a second, that stalls every thread that paints.
+Surface blankSurface(int width, int height) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    const size_t bytes = static_cast<size_t>(stride) * height;
+    if (stride <= 0 || bytes < leastBytesMappedAtOnce)
+        return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    void* pixels =
+        mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (pixels == MAP_FAILED) return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    Surface surface(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
+                                                        CAIRO_FORMAT_ARGB32, width, height, stride));
+    static const cairo_user_data_key_t mappingKey{};
+    const auto unmap = [](void* data) {
+        const auto* mapping = static_cast<Mapping*>(data);
+        munmap(mapping->pixels, mapping->bytes);
+        delete mapping;
+    };
+    auto* mapping = new Mapping{pixels, bytes};
+    if (cairo_surface_set_user_data(surface.get(), &mappingKey, mapping, unmap) != CAIRO_STATUS_SUCCESS) {
+        unmap(mapping);
+        return {};
+    }
+    return surface;
+}
+
 Image blank(int left, int top, int width, int height) {
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
+    Surface surface = blankSurface(width, height);
+    if (!surface || cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
     return {std::move(surface), left, top, width, height};
 }
 
@@ -280,6 +314,18 @@ void SvgDrawing::rasterise(const std::vector<Order>& orders, const Box& limit) {
                [&](size_t i) { paintSvg(markupOf(bands[i]), bands[i].order->transform, bands[i].image); });
     inParallel(orders.size(),
                [&](size_t i) { *orders[i].image = croppedToPaint(std::move(*orders[i].image)); });
+}
+
+bool SvgDrawing::paintsAlone(const Matrix& transform, const Box& limit) const {
+    const Box box = (transform * bounds_).grown(1).within(limit);
+    return markup_.size() < leastMarkupToSplit && !box.empty() &&
+           (box.right - box.left + 1) * (box.bottom - box.top + 1) < pixelsPerBand;
+}
+
+void SvgDrawing::paintAlone(const Matrix& transform, const Box& limit, Image& image) const {
+    image = blankOver((transform * bounds_).grown(1).within(limit));
+    if (image.surface) paintSvg(markup_, transform, image.band(0, image.height));
+    image = croppedToPaint(std::move(image));
 }
 
 SvgDrawing::Mask SvgDrawing::makeMask(int column, int row) const {

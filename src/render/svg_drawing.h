@@ -27,6 +27,11 @@ public:
     };
     /// Fills the orders side by side. Nothing beyond `limit` is painted.
     static void rasterise(const std::vector<Order>& orders, const Box& limit);
+    /// Whether paintAlone() may paint it under that transform, on any thread, while rasterise() works
+    /// on other orders: it is small, and never read in pieces.
+    bool paintsAlone(const Matrix& transform, const Box& limit) const;
+    /// The same pixels as rasterise() gives, on the calling thread alone.
+    void paintAlone(const Matrix& transform, const Box& limit, Image& image) const;
 
 private:
     /// One bit for each unit square, so that the pointer meets the same outline in any window. It is

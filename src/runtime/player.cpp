@@ -67,6 +67,11 @@ void Player::tick() {
 
 DisplayList Player::displayList() const { return {*root_, theatre_->now}; }
 
+std::vector<Foreseen> Player::foresee(const std::function<bool()>& mayRead) {
+    if (std::exchange(foreseenScreen_, root_->frame()) != root_->frame()) foresight_.forget();
+    return foresight_.look(*root_, mayRead);
+}
+
 void Player::addTickHandler(const std::string& name, std::function<void()> handler) {
     if (!holds(tickHandlerNames(), name))
         tickHandlers_.push_back(std::make_shared<TickHandler>(name, std::move(handler)));

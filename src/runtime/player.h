@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/clip.h"
+#include "runtime/foresight.h"
 
 namespace chinup {
 
@@ -39,6 +40,9 @@ public:
     void tick();
     Clip root() const { return Clip(root_); }
     DisplayList displayList() const;
+    /// The drawings that may soon be shown, of this screen. The clips that would bring them are read
+    /// from their documents while `mayRead()` allows.
+    std::vector<Foreseen> foresee(const std::function<bool()>& mayRead);
 
     void addTickHandler(const std::string& name, std::function<void()> handler);
     void removeTickHandler(const std::string& name);
@@ -74,6 +78,8 @@ private:
     bool pointerPresent_ = false;
     Chain hovered_;
     Chain pressed_;
+    Foresight foresight_;
+    int foreseenScreen_ = 0;
 };
 
 }  // namespace chinup

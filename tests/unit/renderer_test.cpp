@@ -1,6 +1,9 @@
 #include "render/renderer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <set>
+#include <thread>
 
 #include "fixture.h"
 
@@ -98,6 +101,39 @@ TEST_F(RendererTest, ASmallChangeRepaintsASmallPart) {
     const std::vector<PixelRect> parts = screen.draw(*player);
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_LE(parts[0].width * parts[0].height, 100 * 100);
+}
+
+TEST_F(RendererTest, WhatMayComeIsPreparedAheadAndLooksTheSame) {
+    // A choice that waits for a script, and in its second frame a clip that is not on show yet.
+    load(R"x(<rect width="1280" height="720" fill="#9de"/>
+             <g t:name="choice" t:frames="3" t:stop="all" transform="translate(400 300) rotate(20)">
+               <circle t:on="1" r="11" fill="#f00"/>
+               <g t:on="2" t:name="coming" t:frames="1"><circle r="22" fill="#0f0"/></g>
+               <ellipse t:on="3" rx="33" ry="20" fill="#00f"/>
+             </g>)x")
+        .start();
+    const double margin = 2;  // Of the bounds around the paint.
+    const auto radiiAhead = [&](bool mayRead) {
+        std::set<double> radii;
+        for (const Foreseen& coming : player->foresee([&] { return mayRead; }))
+            radii.insert((coming.drawing->bounds().right - coming.drawing->bounds().left) / 2 - margin);
+        return radii;
+    };
+    EXPECT_EQ(radiiAhead(false), (std::set<double>{11, 33, 640}));
+    EXPECT_EQ(radiiAhead(true), (std::set<double>{11, 22, 33, 640}));
+
+    Screen early(900, 600);
+    early.draw(*player);
+    early.draw(*player);  // Nothing new: it has time to spare.
+    early.renderer.prepare(*player, [] { return true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // As a player would take to choose.
+    for (int frame : {2, 3, 1}) {
+        player->root()["choice"].gotoAndStop(frame);
+        early.draw(*player);
+        Screen fresh(early.width, early.height);
+        fresh.draw(*player);
+        EXPECT_EQ(largestDifference(early.pixels, fresh.pixels), 0) << "frame " << frame;
+    }
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ double milliseconds() {
         .count();
 }
 
+/// As in the game's window: between frames it reads ahead until this long before the next tick.
+constexpr double millisecondsPerTick = 1000.0 / ticksPerSecond;
+constexpr double timeToSpare = 8;
+
 void forgetPeakMemory() { std::ofstream("/proc/self/clear_refs") << 5; }
 
 double peakMebibytes() {
@@ -26,7 +30,8 @@ double peakMebibytes() {
     return kibibytes / 1024;
 }
 
-/// A frame is the pointer events since the last one, a tick and the drawing. One on which the root
+/// A frame is the pointer events since the last one, a tick and the drawing; not the reading ahead that
+/// follows it in time that the game would otherwise spend waiting for the next tick. One on which the root
 /// has moved is the entry into a scene. The way of `menu` and `enter` through the menus is not counted:
 /// the intro and the menus are timed by scripts of their own.
 class Stopwatch {
@@ -37,6 +42,11 @@ public:
         if (moment != Session::Moment::Pointer) camera_.look(session.game().player());
         spent_ += milliseconds() - start;
         if (moment == Session::Moment::Pointer) return;
+
+        // What the game does between frames, in the time left before the next tick.
+        const double frameStart = milliseconds() - spent_;
+        camera_.prepare(session.game().player(),
+                        [&] { return milliseconds() - frameStart + timeToSpare < millisecondsPerTick; });
 
         const int rootFrame = session.game().root().currentFrame();
         const bool entered = std::exchange(rootFrame_, rootFrame) != rootFrame;

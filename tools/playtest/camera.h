@@ -15,6 +15,8 @@ public:
 
     /// Brings its canvas up to date.
     void look(const Player& player);
+    /// As the game does between frames.
+    void prepare(Player& player, const std::function<bool()>& hasTime) { renderer_.prepare(player, hasTime); }
     /// A copy of part of what the player sees now.
     Surface take(const Player& player, PixelRect part = {0, 0, stageWidth, stageHeight});
 
