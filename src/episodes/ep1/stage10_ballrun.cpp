@@ -39,7 +39,7 @@ void ballrunStage(Game& game) {
 
     game.clip("puzzleball_4392")
         .frame(1, stop)
-        .frame(2, sound("rubbingrock"))
+        .frame(2, sound("rubbingrock"), the("gearbox").gotoAndStop(2))
         .frame(69, the("seasaw").play())
         .frame(102, sound("fallin"))
         .frames({123, 206}, sound("knock"))
