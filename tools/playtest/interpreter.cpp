@@ -116,11 +116,7 @@ void Interpreter::given(const Line& line) {
 
 void Interpreter::launch(const Line&) { session_.launch(); }
 
-void Interpreter::menu(const Line&) {
-    session_.travelling = true;
-    travelTo("menu");
-    session_.travelling = false;
-}
+void Interpreter::menu(const Line&) { travelTo("menu"); }
 
 void Interpreter::enter(const Line& line) {
     const StageId stage{toCount(line.words[1]), toCount(line.words[2])};
@@ -130,9 +126,7 @@ void Interpreter::enter(const Line& line) {
             if (stage.isLast() && other != stage) session_.give(other.record(), true);
         session_.launch();
     }
-    session_.travelling = true;
     travelTo(menuLabel(stage.episode));
-    session_.travelling = false;
     run("click menug." + stage.button() + ".stagebutton");
     if (player().root().currentFrame() < session_.game().frameOf(stage.label()) || find("menug"))
         throw Failure("expected to enter " + stage.label() + ", found its button shut");
@@ -140,9 +134,13 @@ void Interpreter::enter(const Line& line) {
 
 void Interpreter::travelTo(const std::string& label) {
     const int goal = session_.game().frameOf(label) + (label == "menu" ? 0 : 1);
+    session_.travelling = true;
     for (int screens = 0; screens < 12; ++screens) {
         for (int frames = 0; player().root().playing() && frames < longestWait; ++frames) session_.tick();
-        if (player().root().currentFrame() == goal) return;
+        if (player().root().currentFrame() == goal) {
+            session_.travelling = false;
+            return;
+        }
         takeStepTowards(label);
     }
     throw Failure("expected to reach " + label + ", found no way there");
