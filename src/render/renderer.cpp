@@ -25,6 +25,9 @@ constexpr int bandHeight = 2 * tile;
 /// A turned or stretched image is sampled and blended this many times slower than one that slides.
 constexpr double costOfTransforming = 4;
 
+/// No image is painted beyond this, however far a drawing reaches off the stage.
+Box wantedPart(const Matrix& toPixels) { return toPixels.linear() * stageBox.grown(2 * stageWidth); }
+
 Box boxOf(PixelRect r) { return {1.0 * r.x, 1.0 * r.y, 1.0 * r.x + r.width, 1.0 * r.y + r.height}; }
 
 /// A kept image as it goes onto the canvas. Two equal stamps give the same pixels.
@@ -92,7 +95,7 @@ std::vector<Stamp> stampsOf(const DisplayList& list, const Viewport& viewport, b
     for (const DisplayList::Sprite& sprite : list.sprites)
         if (sprite.node->drawing) stamps.push_back(stampOf(list, sprite, viewport, cache));
     if (newScreen) cache.dropUnused();
-    cache.paintNew(viewport.toPixels().linear() * stageBox.grown(2 * stageWidth));
+    cache.paintNew(wantedPart(viewport.toPixels()));
     std::erase_if(stamps, [](const Stamp& stamp) { return !stamp.image || !stamp.image->surface; });
     std::ranges::for_each(stamps, settle);
     return stamps;
@@ -243,7 +246,7 @@ void Renderer::prepare(Player& player, const std::function<bool()>& hasTime) {
     // While new drawings come on show, the frames need the threads themselves.
     if (!state.valid || state.painted) return;
     const Matrix toPixels = Viewport(state.canvas.width, state.canvas.height).toPixels();
-    const Box limit = toPixels.linear() * stageBox.grown(2 * stageWidth);
+    const Box limit = wantedPart(toPixels);
     for (const Foreseen& coming : player.foresee(hasTime)) {
         const Matrix linear = (toPixels * coming.atRest).linear();
         if (!linear.flattens()) state.cache.paintAhead(coming.drawing, linear, limit);

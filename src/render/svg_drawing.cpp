@@ -274,8 +274,7 @@ void SvgDrawing::rasterise(const std::vector<Order>& orders, const Box& limit) {
     std::vector<int> bandCounts;
     std::vector<const SvgDrawing*> large;  // Only what is painted in bands is worth splitting.
     for (const Order& order : orders) {
-        const Image& image = *order.image =
-            blankOver((order.transform * order.drawing->bounds_).grown(1).within(limit));
+        const Image& image = *order.image = blankOver(order.drawing->imageBox(order.transform, limit));
         const int pixels = image.width * image.height;
         bandCounts.push_back(pixels > pixelsPerBand ? pixels / pixelsPerBand + 1 : 1);
         if (bandCounts.back() > 1) large.push_back(order.drawing);
@@ -317,13 +316,13 @@ void SvgDrawing::rasterise(const std::vector<Order>& orders, const Box& limit) {
 }
 
 bool SvgDrawing::paintsAlone(const Matrix& transform, const Box& limit) const {
-    const Box box = (transform * bounds_).grown(1).within(limit);
+    const Box box = imageBox(transform, limit);
     return markup_.size() < leastMarkupToSplit && !box.empty() &&
            (box.right - box.left + 1) * (box.bottom - box.top + 1) < pixelsPerBand;
 }
 
 void SvgDrawing::paintAlone(const Matrix& transform, const Box& limit, Image& image) const {
-    image = blankOver((transform * bounds_).grown(1).within(limit));
+    image = blankOver(imageBox(transform, limit));
     if (image.surface) paintSvg(markup_, transform, image.band(0, image.height));
     image = croppedToPaint(std::move(image));
 }

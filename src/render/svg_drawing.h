@@ -42,6 +42,10 @@ private:
         std::vector<bool> painted;
     };
     Mask makeMask(int column, int row) const;
+    /// Where the image of the drawing under `transform` lies, with room for its smoothed edges.
+    Box imageBox(const Matrix& transform, const Box& limit) const {
+        return (transform * bounds_).grown(1).within(limit);
+    }
 
     /// Neighbouring elements of a large drawing, inside the groups that hold them, and where they paint.
     struct Piece {
