@@ -20,8 +20,9 @@ void buildGame(Game& game) {
     addOverlay(game);
     addLinks(game);
     addKeypadKeys(game);
-    addEpisode1(game);
-    addEpisode2(game);
+    ep1::addStages(game);
+    ep2::addStages(game);
+    ep3::addStages(game);
 }
 
 }  // namespace chinup

@@ -1,13 +1,15 @@
 #include "episodes/stage_list.h"
 
-// Declares a stage's function and calls it, so that a new stage is one line here.
+// Declares a stage's function in the episode's namespace and calls it, so that a new stage is one
+// line here.
 #define STAGE(addStage)   \
     void addStage(Game&); \
     addStage(game)
 
 namespace chinup {
 
-void addEpisode1(Game& game) {
+namespace ep1 {
+void addStages(Game& game) {
     STAGE(coconutStage);
     STAGE(rocketStage);
     STAGE(ducksStage);
@@ -24,8 +26,10 @@ void addEpisode1(Game& game) {
     STAGE(safeStage);
     STAGE(treeStage);
 }
+}  // namespace ep1
 
-void addEpisode2(Game& game) {
+namespace ep2 {
+void addStages(Game& game) {
     STAGE(balloonStage);
     STAGE(sleighStage);
     STAGE(torchStage);
@@ -43,5 +47,10 @@ void addEpisode2(Game& game) {
     STAGE(suitcaseStage);
     STAGE(egghuntStage);
 }
+}  // namespace ep2
+
+namespace ep3 {
+void addStages(Game& game) {}
+}  // namespace ep3
 
 }  // namespace chinup

@@ -4,7 +4,16 @@ namespace chinup {
 
 class Game;
 
-void addEpisode1(Game& game);
-void addEpisode2(Game& game);
+// Each episode has a namespace of its own, so that two stages of one kind (two galleries, two deserts)
+// need not have different names.
+namespace ep1 {
+void addStages(Game& game);
+}
+namespace ep2 {
+void addStages(Game& game);
+}
+namespace ep3 {
+void addStages(Game& game);
+}
 
 }  // namespace chinup

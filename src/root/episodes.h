@@ -27,6 +27,9 @@ struct StageId {
     std::string recordHandle() const;
     /// `save7`, `twk02save7`.
     std::string saveFunction() const;
+    /// The per-tick handler that settles its drops, `TWKGameCodeBig05`; empty if it has none. The
+    /// numbers follow the order in which the handlers were made, not the stages.
+    std::string handlerName() const;
 };
 
 /// In stage order.

@@ -56,6 +56,8 @@ public:
     const Services& services() const { return services_; }
     Progress& progress() { return progress_; }
     bool hasStage(StageId stage) const { return stages_.contains(stage); }
+    /// The stage whose set-up frame the root entered last; its save function is the one a win calls.
+    std::optional<StageId> stageInPlay;
 
     /// Puts a handler on the tick until a menu takes it off. The intro is episode 0.
     void addTickHandler(int episode, const std::string& name, const Step& step);

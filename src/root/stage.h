@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace chinup {
 class StageSetup {
 public:
     StageSetup(Game& game, int episode, int frame);
+    /// A stage's own set-up frame, which also makes it the stage in play.
+    StageSetup(Game& game, StageId stage);
 
     StageSetup& clears(Names flags) { return does(clear(std::move(flags))); }
     StageSetup& sets(Names flags) { return does(set(std::move(flags))); }
@@ -27,6 +30,8 @@ public:
     }
     /// Arms every item and target that the rules name, and settles their drops.
     StageSetup& handler(const std::string& name, std::vector<DropRule> rules);
+    /// The same, under the stage's own handler name.
+    StageSetup& handler(std::vector<DropRule> rules);
 
     /// A further root frame of the stage, such as a close-up. It only holds the root; the calls
     /// that follow add to its script instead.
@@ -39,11 +44,15 @@ private:
     Game& game_;
     int episode_;
     int frame_;
+    std::optional<StageId> stage_;
 };
 
 /// Makes a stage playable from its menu.
 StageSetup stage(Game& game, int episode, int number);
 
 Step removeWatcher(const std::string& name);
+
+/// Calls the save function of the stage in play.
+void saveStage(const Cue& cue);
 
 }  // namespace chinup

@@ -7,10 +7,10 @@
 namespace chinup {
 namespace {
 
-Condition flagsEqual(Names flags, bool value) {
-    return {[flags = std::move(flags), value](const Cue& cue) {
-        return std::ranges::all_of(flags,
-                                   [&](const std::string& flag) { return cue.root().flag(flag) == value; });
+Condition flagsEqual(const Target& holder, Names flags, bool value) {
+    return {[find = holder.find, flags = std::move(flags), value](const Cue& cue) {
+        const Clip clip = find(cue);
+        return std::ranges::all_of(flags, [&](const std::string& flag) { return clip.flag(flag) == value; });
     }};
 }
 
@@ -32,18 +32,14 @@ Condition operator&&(Condition first, Condition second) {
     return {[=](const Cue& cue) { return first.holds(cue) && second.holds(cue); }};
 }
 
-Condition isTrue(Names flags) { return flagsEqual(std::move(flags), true); }
-Condition isFalse(Names flags) { return flagsEqual(std::move(flags), false); }
+Condition isTrue(Names flags) { return root().isTrue(std::move(flags)); }
+Condition isFalse(Names flags) { return root().isFalse(std::move(flags)); }
 
 Step either(Condition condition, Step then, Step otherwise) {
     return [=](const Cue& cue) { (condition.holds(cue) ? then : otherwise)(cue); };
 }
 
-Step set(Names flags, bool value) {
-    return [=](const Cue& cue) {
-        for (const std::string& flag : flags) cue.root().setFlag(flag, value);
-    };
-}
+Step set(Names flags, bool value) { return root().set(std::move(flags), value); }
 
 Step setOnly(const std::string& flag, Names family) { return steps(clear(std::move(family)), set(flag)); }
 
@@ -58,6 +54,16 @@ Step Target::letPointerThrough() const { return order(*this, &Clip::letPointerTh
 Condition Target::isOn(int frame) const {
     return {[find = find, frame](const Cue& cue) { return find(cue).currentFrame() == frame; }};
 }
+
+Step Target::set(Names flags, bool value) const {
+    return [find = find, flags = std::move(flags), value](const Cue& cue) {
+        const Clip clip = find(cue);
+        for (const std::string& flag : flags) clip.setFlag(flag, value);
+    };
+}
+
+Condition Target::isTrue(Names flags) const { return flagsEqual(*this, std::move(flags), true); }
+Condition Target::isFalse(Names flags) const { return flagsEqual(*this, std::move(flags), false); }
 
 Target Target::parent() const {
     return {[find = find](const Cue& cue) { return find(cue).parent(); }};

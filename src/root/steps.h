@@ -79,6 +79,12 @@ struct Target {
     Step letPointerThrough() const;
     Condition isOn(int frame) const;
 
+    /// Flags of this clip rather than of the root: a gallery's or a lighter's own.
+    Step set(Names flags, bool value = true) const;
+    Step clear(Names flags) const { return set(std::move(flags), false); }
+    Condition isTrue(Names flags) const;
+    Condition isFalse(Names flags) const;
+
     Target parent() const;
     /// A descendant, by instance names joined with dots.
     Target operator[](const std::string& path) const;

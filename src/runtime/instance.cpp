@@ -146,7 +146,9 @@ void Instance::runScript() {
         const int frame = frame_;
         runContentActions(frame);
         if (const auto scripts = theatre_.scripts.find(className); scripts != theatre_.scripts.end())
-            for (auto [script, end] = scripts->second.equal_range(frame); script != end; ++script)
+            // A script that removes its own clip ends the frame's scripts.
+            for (auto [script, end] = scripts->second.equal_range(frame); script != end && !removed_;
+                 ++script)
                 script->second(self);
     }
     theatre_.scripting = outer;

@@ -209,6 +209,8 @@ TEST_F(TimelineTest, AScriptMayRemoveItsOwnClipAndItsWholeScreen) {
     on("a", 2, [&](const Clip& self) {
         self.gotoAndPlay(3), self.parent().nextFrame(), self.gotoAndPlay(4), note("a2-ends");
     });
+    // The frame's further scripts belong to a clip that is gone: they would set flags and sound.
+    on("a", 2, [&](const Clip&) { note("a2-more"); });
     start();
     EXPECT_EQ(tick(3), "a2 a2-ends");
 }

@@ -11,6 +11,14 @@ ClipClass prop(Game& game, const std::string& className, const std::string& nois
     return game.clip(className).frame(1, waitFor(Release)).frame(2, sound(noise));
 }
 
+Step win(int happyMood) {
+    const Step ordinary = steps(mood(happyMood), banner().gotoAndStop(2), saveStage);
+    const Step last = steps(mood(happyMood), finalBanner().gotoAndStop(2), saveStage);
+    return [=](const Cue& cue) {
+        (cue.game.stageInPlay && cue.game.stageInPlay->isLast() ? last : ordinary)(cue);
+    };
+}
+
 void stepBack(const Cue& cue) { cue.self.prevFrame(); }
 
 void pickup(Game& game, const std::string& className, Step giveItem, PointerEvent event) {

@@ -45,9 +45,8 @@ void backButton(Game& game, const std::string& className, Step leave);
 
 // ---- The end of a stage
 
-/// The monkey takes a happy mood, the banner comes up and the stage's save function is called.
-inline Step win(const std::string& saveFunction, int happyMood, const Target& whichBanner = banner()) {
-    return steps(mood(happyMood), whichBanner.gotoAndStop(2), call(saveFunction));
-}
+/// The monkey takes a happy mood, the banner comes up (the final one on an episode's last stage) and
+/// the stage is saved.
+Step win(int happyMood);
 
 }  // namespace chinup

@@ -1,15 +1,15 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep1 {
 
 // Shake the palm until a coconut falls, then cut it open with the knife.
 void coconutStage(Game& game) {
     stage(game, 1, 1)
         .clears("coconutdown")
-        .handler("TWKGameCodeBig01", {drop("cocoknife", "coconuttree")
-                                          .when(isTrue("coconutdown"))
-                                          .then(gotoAndPlay("cutcoconut"))
-                                          .usesUp()});
+        .handler({drop("cocoknife", "coconuttree")
+                      .when(isTrue("coconutdown"))
+                      .then(gotoAndPlay("cutcoconut"))
+                      .usesUp()});
 
     pickup(game, "knifeall_4219", give("cocoknife"));
 
@@ -20,7 +20,7 @@ void coconutStage(Game& game) {
         .frame(51, sound("crush"))
         .frame(64, gotoAndPlay("ready"))
         .frame(65, sound("cutcoco"))
-        .frame(115, stop, win("save1", 2));
+        .frame(115, stop, win(2));
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep1

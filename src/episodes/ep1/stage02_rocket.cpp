@@ -1,12 +1,12 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep1 {
 
 // Take a match from the box, strike it on the side and light the rocket.
 void rocketStage(Game& game) {
     stage(game, 1, 2)
-        .handler("TWKGameCodeBig02", {drop("match", "matchbox").then(gotoAndPlay("light")).usesUp(),
-                                      drop("matchlit", "rocket").then(gotoAndPlay(2)).usesUp()});
+        .handler({drop("match", "matchbox").then(gotoAndPlay("light")).usesUp(),
+                  drop("matchlit", "rocket").then(gotoAndPlay(2)).usesUp()});
 
     prop(game, "matchbox_4225", "matchboxopen")
         .frame(20, waitFor(Release, secondFace))
@@ -19,7 +19,7 @@ void rocketStage(Game& game) {
         .frame(2, sound("fuse"))
         .frame(41, sound("fireworkgo"))
         .frame(95, sound("fireworkgood"))
-        .frame(109, stop, win("save2", 3));
+        .frame(109, stop, win(3));
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep1

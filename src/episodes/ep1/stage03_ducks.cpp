@@ -1,6 +1,6 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep1 {
 
 // Take the cork rifle and knock six tin ducks over; the prize is a bunch of balloons.
 void ducksStage(Game& game) {
@@ -25,7 +25,7 @@ void ducksStage(Game& game) {
 
     counter(game, "duckscore_4240", 6, the("handballoon").play(), rifle.gotoAndPlay("out"));
 
-    game.clip("handwithballonsani_4241").frame(1, stop).frame(30, stop, win("save3", 4));
+    game.clip("handwithballonsani_4241").frame(1, stop).frame(30, stop, win(4));
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep1

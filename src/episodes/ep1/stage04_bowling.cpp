@@ -1,6 +1,6 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep1 {
 namespace {
 
 Step aimAt(const std::string& zone) {
@@ -21,8 +21,8 @@ DropRule throwIn(const std::string& zone, const std::string& run) {
 void bowlingStage(Game& game) {
     stage(game, 1, 4)
         .does(aimAt("bowlinggutter"))
-        .handler("TWKGameCodeBig03", {throwIn("bowlinggutter", "gutterball"), throwIn("bowlingmiss", "miss"),
-                                      throwIn("bowlingstrike", "strike")});
+        .handler({throwIn("bowlinggutter", "gutterball"), throwIn("bowlingmiss", "miss"),
+                  throwIn("bowlingstrike", "strike")});
 
     game.clip("bowlingbar_4276")
         .frames({1, 66}, aimAt("bowlinggutter"))
@@ -42,9 +42,9 @@ void bowlingStage(Game& game) {
         .frame(100, sound("bowlingstrike"), the("bowlingpins").gotoAndStop(2))
         .frames({53, 111}, the("bowlingballplace").gotoAndPlay(1), gotoAndStop(1))
         .frame(158, sound("bowlingstrike"), the("bowlingpins").gotoAndStop(3))
-        .frame(204, stop, the("bowlingbar").gotoAndStop("gone"), win("save4", 5));
+        .frame(204, stop, the("bowlingbar").gotoAndStop("gone"), win(5));
 
     game.clip("pinsallbreak_4269").frame(36, parent().gotoAndStop(1));
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep1

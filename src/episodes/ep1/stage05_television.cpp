@@ -1,6 +1,6 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep1 {
 
 // Pick up the remote, switch the television on and hop through six dull channels to the good one.
 void televisionStage(Game& game) {
@@ -18,7 +18,7 @@ void televisionStage(Game& game) {
         .frame(1, stop)
         .frames(span(6, 12), stop)
         .frame(6, sound("static"), set("tvon"))
-        .frame(12, win("save5", 6));
+        .frame(12, win(6));
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep1

@@ -1,6 +1,6 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep1 {
 namespace {
 
 /// A prize, the place above it, and the frames of the arm's two runs: out to that place, and down.
@@ -59,7 +59,7 @@ void addPrizeDoor(Game& game) {
         door.frame(2, when(isTrue(prize.name) && isFalse(prize.doneFlag()), set(prize.doneFlag()),
                            child(prize.name).gotoAndPlay(2)));
     }
-    game.clip("toymonkeyfallout_4312").frame(1, stop).frame(2, set("busy")).frame(25, stop, win("save6", 7));
+    game.clip("toymonkeyfallout_4312").frame(1, stop).frame(2, set("busy")).frame(25, stop, win(7));
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void addPrizeDoor(Game& game) {
 void clawStage(Game& game) {
     stage(game, 1, 6)
         .clears({"bear", "rabbit", "monkey", "beardone", "rabbitdone", "monkeydone", "armmachineready"})
-        .handler("TWKGameCodeBig04", {drop("dollar", "coinslot").then(gotoAndStop(2)).usesUp()});
+        .handler({drop("dollar", "coinslot").then(gotoAndStop(2)).usesUp()});
 
     game.clip("moneybag_4322")
         .frame(1, clear("armmachineready"), the("coinslot").gotoAndStop(1), waitFor(Release))
@@ -85,4 +85,4 @@ void clawStage(Game& game) {
     addPrizeDoor(game);
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep1

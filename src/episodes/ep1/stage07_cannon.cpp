@@ -1,6 +1,6 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep1 {
 namespace {
 
 Step elevation(const std::string& flag) { return setOnly(flag, {"cannonlow", "cannonmed", "cannonhigh"}); }
@@ -12,14 +12,14 @@ void cannonStage(Game& game) {
     stage(game, 1, 7)
         .clears("cannonloaded")
         .does(elevation("cannonlow"))
-        .handler("TWKGameCodeBig05", {drop("cannonball", "cannon")
-                                          .when(isFalse("cannonloaded"))
-                                          .then(child("cannon").gotoAndStop("load"))
-                                          .usesUp(),
-                                      drop("firestick", "cannon")
-                                          .when(isTrue("cannonloaded"))
-                                          .then(set("busy"), child("cannon.knot").play())
-                                          .usesUp()});
+        .handler({drop("cannonball", "cannon")
+                      .when(isFalse("cannonloaded"))
+                      .then(child("cannon").gotoAndStop("load"))
+                      .usesUp(),
+                  drop("firestick", "cannon")
+                      .when(isTrue("cannonloaded"))
+                      .then(set("busy"), child("cannon.knot").play())
+                      .usesUp()});
 
     pickup(game, "canonballall_4331", give("cannonball"));
     pickup(game, "firestickpickup_4334", give("firestick"));
@@ -53,7 +53,7 @@ void cannonStage(Game& game) {
         .frames({111, 121, 132, 340, 349, 551}, sound("splat"))
         .frames({214, 405}, anotherTry)
         .frame(531, sound("break2"))
-        .frame(554, stop, win("save7", 8));
+        .frame(554, stop, win(8));
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep1

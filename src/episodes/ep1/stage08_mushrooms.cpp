@@ -1,6 +1,6 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep1 {
 
 // Pick all twenty mushrooms, in any order. Each is counted when it lands in the basket.
 void mushroomsStage(Game& game) {
@@ -8,7 +8,7 @@ void mushroomsStage(Game& game) {
 
     prop(game, "mushroompicked_4345", "pop").frame(18, stop, the("mushroombasket").nextFrame());
 
-    counter(game, "basketfull_4347", 20, win("save8", 9));
+    counter(game, "basketfull_4347", 20, win(9));
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep1

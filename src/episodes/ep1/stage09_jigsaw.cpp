@@ -1,14 +1,13 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep1 {
 
 // The painting on the easel is cut in four. Turn each piece until the picture is whole.
 void jigsawStage(Game& game) {
     const Names upright = numbered("p##", 1, 4);
     stage(game, 1, 9)
         .clears(upright)
-        .watcher("TWKjigsaw", isTrue(upright), win("save9", 10), clear("p01"),
-                 the("painting").gotoAndStop(2));
+        .watcher("TWKjigsaw", isTrue(upright), win(10), clear("p01"), the("painting").gotoAndStop(2));
 
     const Lock jigsaw = steppingLock(4, "squeak");
     lockPiece(game, jigsaw, "p01all_4348", "p01", 4);
@@ -17,4 +16,4 @@ void jigsawStage(Game& game) {
     lockPiece(game, jigsaw, "p04all_4355", "p04", 2);
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep1

@@ -1,6 +1,6 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep1 {
 namespace {
 
 constexpr int partCount = 8;
@@ -26,7 +26,7 @@ void ballrunStage(Game& game) {
         .clears(partsDone)
         .watcher("TWKmbitPuzzle", isTrue(partsDone), root().gotoAndStop("mbitpuzzleready"),
                  clear("mbit08done"))
-        .handler("TWKGameCodeBig06", eachPartInItsPlace())
+        .handler(eachPartInItsPlace())
         .subFrame("mbitpuzzleready");
 
     game.clip("balancerightpikcup_4360").frames({1, 2}, stop).frame(1, [](const Cue& cue) {
@@ -45,7 +45,7 @@ void ballrunStage(Game& game) {
         .frames({123, 206}, sound("knock"))
         .frame(141, the("armlift").gotoAndPlay(2), stop)
         .frame(214, the("jack").play())
-        .frame(238, stop, win("save10", 11));
+        .frame(238, stop, win(11));
 
     game.clip("balancerightdone_4391").frames({1, 22}, stop).frame(2, sound("wheelsqueal"));
     game.clip("lift_4377")
@@ -55,4 +55,4 @@ void ballrunStage(Game& game) {
     game.clip("jackintheboxdone_4394").frames({1, 19}, stop).frame(2, sound("boink"));
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep1

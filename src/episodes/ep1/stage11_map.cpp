@@ -1,6 +1,6 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep1 {
 namespace {
 
 struct Route {
@@ -41,10 +41,7 @@ void mapStage(Game& game) {
 
     game.clip("amovie_4403").frame(1, stop).frame(2, sound("gravel"));
     game.clip("question02_4398").frame(1, stop).frame(2, stop, sound("denounce"));
-    game.clip("question01_4400")
-        .frame(1, stop)
-        .frame(2, sound("announce"))
-        .frame(50, stop, win("save11", 12));
+    game.clip("question01_4400").frame(1, stop).frame(2, sound("announce")).frame(50, stop, win(12));
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep1

@@ -3,7 +3,7 @@
 
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep1 {
 namespace {
 
 struct PopUp {
@@ -34,7 +34,7 @@ void molesStage(Game& game) {
         // When its turn comes round again, a bopped mole sleeps through it.
         .frame(66, stepBack);
 
-    counter(game, "moledone_4433", 9, win("save12", 13), the("moleplay").stop());
+    counter(game, "moledone_4433", 9, win(13), the("moleplay").stop());
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep1

@@ -1,6 +1,6 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep1 {
 namespace {
 
 constexpr const char* left = "manleft";
@@ -43,7 +43,7 @@ void mazeStage(Game& game) {
 
     stage(game, 1, 13)
         .does(setOnly(left, directions))
-        .handler("TWKGameCodeBig08", {drop("pin", "balloon").then(gotoAndPlay("balloonbreak")).usesUp()});
+        .handler({drop("pin", "balloon").then(gotoAndPlay("balloonbreak")).usesUp()});
 
     ClipClass panel = game.clip("arrowbuttonsall_4452").frame(1, stop);
     for (const Arrow& arrow : arrows) {
@@ -66,7 +66,7 @@ void mazeStage(Game& game) {
     game.clip("baloonwithball_4441")
         .frame(70, gotoAndPlay(1))
         .frame(80, sound("balloonpop"))
-        .frame(111, win("save13", 14), stop);
+        .frame(111, win(14), stop);
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep1

@@ -1,6 +1,6 @@
 #include "episodes/common/keypad.h"
 
-namespace chinup {
+namespace chinup::ep1 {
 
 // The missing teddy is in the safe, and the detective has pinned up the four digits that open it.
 void safeStage(Game& game) {
@@ -9,7 +9,7 @@ void safeStage(Game& game) {
     keypadDisplay(game, "numebrsKEYPADSAFE_4464", Refusal::LeavesKeysLive,
                   steps(the("safe").play(), set("busy")));
 
-    game.clip("safeall_4459").frame(1, stop).frame(2, sound("unlock")).frame(50, win("save14", 15), stop);
+    game.clip("safeall_4459").frame(1, stop).frame(2, sound("unlock")).frame(50, win(15), stop);
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep1

@@ -1,6 +1,6 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep1 {
 
 // Stand the tree in its pot, then hang the seven ornaments on it in any order.
 void treeStage(Game& game) {
@@ -26,13 +26,13 @@ void treeStage(Game& game) {
     stage(game, 1, 15)
         .clears("treeinpot")
         .clears(ornamentsHung)
-        .watcher("TWKxmastree", isTrue(ornamentsHung), win("save15", 16, finalBanner()),
-                 clear("ornamentdone01"), root().gotoAndStop("stage15done"))
-        .handler("TWKGameCodeBig09", drops);
+        .watcher("TWKxmastree", isTrue(ornamentsHung), win(16), clear("ornamentdone01"),
+                 root().gotoAndStop("stage15done"))
+        .handler(drops);
 
     game.clip("pot2_4470").frames({1, 2}, stop).frame(2, sound("branchrustle"), set("treeinpot"));
     for (const char* place : {"orment01place_4473", "ornament04place_4476"})
         game.clip(place).frames({1, 2}, stop).frame(2, sound("branchrustle"));
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep1

@@ -1,6 +1,6 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep2 {
 
 namespace {
 
@@ -28,7 +28,7 @@ void balloonStage(Game& game) {
         .frame(2, when(isTrue(loose), parent().gotoAndPlay("liftoff"), stop), sound("burner"))
         .frame(80, gotoAndStop(1));
 
-    game.clip("Balloonall_3611").frame(1, stop).frame(50, win("twk02save1", 17)).frame(201, stop);
+    game.clip("Balloonall_3611").frame(1, stop).frame(50, win(17)).frame(201, stop);
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep2

@@ -1,6 +1,6 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep2 {
 
 // Fell the pine across the gorge, then send the sleigh over it to the snowman.
 void sleighStage(Game& game) {
@@ -19,10 +19,7 @@ void sleighStage(Game& game) {
         .frame(152, the("snowman").play())
         .frame(178, stop);
 
-    game.clip("snowman_3630")
-        .frames({1, 80}, stop)
-        .frame(2, sound("snowthump"))
-        .frame(34, win("twk02save2", 18));
+    game.clip("snowman_3630").frames({1, 80}, stop).frame(2, sound("snowthump")).frame(34, win(18));
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep2

@@ -1,17 +1,16 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep2 {
 
 // Soak the cloth in oil, wrap it round the torch and strike the flints over it.
 void torchStage(Game& game) {
     stage(game, 2, 3)
         .clears("ragdone")
-        .handler("TWKGameCodeBig10",
-                 {drop("cloth", "oilstain").turnsInto("clothoily"),
+        .handler({drop("cloth", "oilstain").turnsInto("clothoily"),
                   drop("clothoily", "torchstick").then(gotoAndStop(2)).usesUp(),
                   drop("rocks", "torchstick").when(isTrue("ragdone")).then(gotoAndStop(3)).usesUp()})
         .subFrame("t2stage03done")
-        .does(win("twk02save3", 19));
+        .does(win(19));
 
     pickup(game, "clothpickup_3653", give("cloth"));
     pickup(game, "rocksall_3654", give("rocks"));
@@ -25,4 +24,4 @@ void torchStage(Game& game) {
     game.clip("rockshit_3650").frame(25, sound("rockshit")).frame(32, parent().play()).frame(51, stop);
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep2

@@ -3,7 +3,7 @@
 
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep2 {
 
 namespace {
 
@@ -50,7 +50,7 @@ void addWaves(Game& game) {
         .frames({10, 11, 16, 22, 28}, clearSky)
         .frame(10, clear("busy"))
         .frames({11, 17, 23}, stop, child("ship").gotoAndStop(middleColumn))
-        .frame(28, win("twk02save4", 20));
+        .frame(28, win(20));
     game.clip("level1flash_3681").frame(50, parent().play());
     game.clip("attacker_3682").frames({1, 2}, stop).frame(2, sound("explosion"), parent().nextFrame());
 
@@ -97,10 +97,10 @@ void invadersStage(Game& game) {
         .clears("coinin")
         .clears(shotDownFlags())
         .clears(shipFlags())
-        .handler("TWKGameCodeBig11", {drop("dollar2", "coinslot")
-                                          .then(play, the("invaders").gotoAndStop("05start"))
-                                          .usesUp()
-                                          .then(set("coinin"))});
+        .handler({drop("dollar2", "coinslot")
+                      .then(play, the("invaders").gotoAndStop("05start"))
+                      .usesUp()
+                      .then(set("coinin"))});
 
     game.clip("cupall_3668")
         .frame(1, waitFor(Release))
@@ -117,4 +117,4 @@ void invadersStage(Game& game) {
     addShots(game);
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep2

@@ -1,6 +1,6 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep2 {
 namespace {
 
 /// The figure to be made, row by row; `#` is a tile that must be on.
@@ -38,7 +38,7 @@ void tilesStage(Game& game) {
         .watcher("TWKpicture", isTrue(on) && isFalse(off), clear("cube30"),
                  root().gotoAndStop("t2stage05done"))
         .subFrame("t2stage05done")
-        .does(win("twk02save5", 21));
+        .does(win(21));
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep2

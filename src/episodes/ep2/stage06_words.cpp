@@ -1,6 +1,6 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep2 {
 namespace {
 
 struct Dial {
@@ -70,7 +70,7 @@ void wordsStage(Game& game) {
               {"TEXTTHINGstrawberries08_3783", "s08", 7},
               {"TEXTTHINGstrawberries10_3784", "s10", 9},
               {"TEXTTHINGstrawberries11_3785", "s11", 2}});
-    addCheer(game, "strawberriesdone_3787", win("twk02save6", 2));
+    addCheer(game, "strawberriesdone_3787", win(2));
 
     game.clip("rocketexplode_3789")
         .frame(2, sound("fireworkgo"))
@@ -78,4 +78,4 @@ void wordsStage(Game& game) {
         .frame(70, stop);
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep2

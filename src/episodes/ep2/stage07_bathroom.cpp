@@ -1,6 +1,6 @@
 #include "episodes/common/keypad.h"
 
-namespace chinup {
+namespace chinup::ep2 {
 
 namespace {
 
@@ -36,7 +36,7 @@ void bathroomStage(Game& game) {
         .frame(89, stop, arm(Release, thirdFace, root().gotoAndStop("t2stage07puzzle")))
         .frame(106, sound("lidmove"))
         .frame(115, waitFor(Release, "playnowbutton4"))
-        .frame(135, win("twk02save7", 3), sound("boink"))
+        .frame(135, win(3), sound("boink"))
         .frame(171, gotoAndPlay("bounce"));
 
     keypadDisplay(game, "numebrsKEYPADSAFEBathroom_3843", Refusal::LocksInput,
@@ -44,4 +44,4 @@ void bathroomStage(Game& game) {
     backButton(game, "BackbuttonallBATHROOM_3841", root().gotoAndStop("t2stage07continue"));
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep2

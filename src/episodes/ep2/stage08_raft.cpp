@@ -1,13 +1,12 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep2 {
 
 // A mouse cannot get home across the stream. Bark, a stick and a leaf make it a sailing boat.
 void raftStage(Game& game) {
     stage(game, 2, 8)
         .clears({"objectup", "barkdone", "stickdone"})
-        .handler("TWKGameCodeBig12",
-                 {drop("stick", "bark").when(isTrue("barkdone")).then(gotoAndPlay("stickin")).usesUp(),
+        .handler({drop("stick", "bark").when(isTrue("barkdone")).then(gotoAndPlay("stickin")).usesUp(),
                   drop("leaf", "bark").when(isTrue("stickdone")).then(gotoAndPlay("leafin")).usesUp()});
 
     prop(game, "stickall_3846", "crackingshort").frame(30, stop, giveNextTick("stick"));
@@ -20,8 +19,8 @@ void raftStage(Game& game) {
         .frames({64, 76}, sound("crush"))
         .frame(75, stop, set("stickdone"))
         .frame(90, waitFor(Release, secondFace))
-        .frame(91, sound("watersplash"), win("twk02save8", 4))
+        .frame(91, sound("watersplash"), win(4))
         .frame(396, stop);
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep2

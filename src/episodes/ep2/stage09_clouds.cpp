@@ -1,6 +1,6 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep2 {
 
 // Eleven rain clouds hang over the park, and each poke sends one packing.
 void cloudsStage(Game& game) {
@@ -8,7 +8,7 @@ void cloudsStage(Game& game) {
         .clears("objectup")
         .does(the("rain").letPointerThrough())
         .subFrame(game.frameOf("t2stage09") + 1)
-        .does(win("twk02save9", 5));
+        .does(win(5));
 
     game.clip("couldbutton_3876").frame(1, stop, arm(Press, firstFace, parent().play(), sound("fallin")));
 
@@ -19,4 +19,4 @@ void cloudsStage(Game& game) {
         .frame(440, stop, root().play());
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep2

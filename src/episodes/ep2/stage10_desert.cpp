@@ -1,6 +1,6 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep2 {
 
 namespace {
 
@@ -23,8 +23,7 @@ void desertStage(Game& game) {
     const StageSetup setup =
         stage(game, 2, 10)
             .clears({"objectup", "cross01done", "cross02done", "digdone", "chestfound"})
-            .handler("TWKGameCodeBig13",
-                     {drop("rock", "lock").then(gotoAndPlay("break")).usesUp(), sweep("cross01"),
+            .handler({drop("rock", "lock").then(gotoAndPlay("break")).usesUp(), sweep("cross01"),
                       sweep("cross02"), dig("cross01", "digdone"), dig("cross02", "chestfound"),
                       drop("chestkey", "cross02")
                           .when(isTrue("chestfound"))
@@ -65,7 +64,7 @@ void desertStage(Game& game) {
         .frame(124, stop, set("chestfound"), give("spade"))
         .frame(125, takeAway("spade"), takeAway("metaldetector"))
         .frame(129, sound("unlock"))
-        .frame(161, stop, win("twk02save10", 6));
+        .frame(161, stop, win(6));
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep2

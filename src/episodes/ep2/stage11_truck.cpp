@@ -1,16 +1,16 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep2 {
 
 // Pump up both of the monster truck's tyres, or it crashes into the ramp instead of jumping off it.
 void truckStage(Game& game) {
     // A quick hand can keep the pump after the second tyre; there is no third to fill.
     stage(game, 2, 11)
         .clears({"objectup", "lefttyredone", "righttyredone", "truckbusy"})
-        .handler("TWKGameCodeBig14", {drop("pintyre", "truck")
-                                          .when(isFalse({"truckbusy", "righttyredone"}))
-                                          .then(set("truckbusy"), child("truck").play())
-                                          .keeps()});
+        .handler({drop("pintyre", "truck")
+                      .when(isFalse({"truckbusy", "righttyredone"}))
+                      .then(set("truckbusy"), child("truck").play())
+                      .keeps()});
 
     pickup(game, "pinpickup_3923", give("pintyre"));
 
@@ -22,7 +22,7 @@ void truckStage(Game& game) {
         .frame(2, stop)
         .frames({39, 129}, child("dent").gotoAndPlay(2))
         .frames({92, 192}, gotoAndStop("14start"))
-        .frame(248, stop, win("twk02save11", 7));
+        .frame(248, stop, win(7));
 
     const Step pumped = steps(clear("truckbusy"), stop, scene.gotoAndStop("14start"));
     game.clip("Truckall_3925")
@@ -51,4 +51,4 @@ void truckStage(Game& game) {
         .frame(99, stop);
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep2

@@ -1,6 +1,6 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep2 {
 
 namespace {
 
@@ -73,18 +73,17 @@ void addDoor(Game& game) {
         .frame(58, when(isTrue("clowndone"), gotoAndPlay("done")))
         .frame(66, sound("doorclose"))
         .frame(80, gotoAndStop("door"))
-        .frame(174, stop, win("twk02save12", 8));
+        .frame(174, stop, win(8));
 }
 
 }  // namespace
 
 // Plug in the telephone, ring the clown on the poster, and unlock the door to let him in.
 void phoneStage(Game& game) {
-    const StageSetup setup =
-        stage(game, 2, 12)
-            .clears({"objectup", "phonedone", "wrongdial", "clowndone"})
-            .handler("TWKGameCodeBig15", {drop("clownkey", "door").then(gotoAndStop("unlock")).usesUp(),
-                                          drop("cord", "phoneg").then(gotoAndStop("cordplace")).usesUp()});
+    const StageSetup setup = stage(game, 2, 12)
+                                 .clears({"objectup", "phonedone", "wrongdial", "clowndone"})
+                                 .handler({drop("clownkey", "door").then(gotoAndStop("unlock")).usesUp(),
+                                           drop("cord", "phoneg").then(gotoAndStop("cordplace")).usesUp()});
     setup.subFrame("t2stagephone").clears("wrongdial");
     setup.subFrame("t2stage12continue");
 
@@ -94,4 +93,4 @@ void phoneStage(Game& game) {
     addDoor(game);
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep2

@@ -1,17 +1,15 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep2 {
 
 // Find the thirty marbles; two lie behind the rock. The night-light of black marbles is only a toy.
 void marblesStage(Game& game) {
-    stage(game, 2, 13)
-        .clears("objectup")
-        .handler("TWKGameCodeBig16", {drop("candlemarble", "marbleblack1").then(play).usesUp()});
+    stage(game, 2, 13).clears("objectup").handler({drop("candlemarble", "marbleblack1").then(play).usesUp()});
 
     game.clip("marbleall_4020")
         .frame(1, waitFor(Release))
         .frame(2, stop, the("marblestext").nextFrame(), sound("ding2"));
-    counter(game, "marblesfound_4028", 30, win("twk02save13", 9));
+    counter(game, "marblesfound_4028", 30, win(9));
 
     prop(game, "marblerockall_4024", "fallin").frame(26, stop);
 
@@ -23,4 +21,4 @@ void marblesStage(Game& game) {
         .frame(1, stop, arm(Release, firstFace, give("candlemarble"), parent().nextFrame()));
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep2

@@ -1,6 +1,6 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep2 {
 
 // Take the cork rifle and hit twenty of the targets that flip up in the toy town's windows.
 void galleryStage(Game& game) {
@@ -30,7 +30,7 @@ void galleryStage(Game& game) {
     // The heap of corks goes down, but never runs out.
     game.clip("ammo_4067").frames(span(1, 5), stop).frame(6, stepBack);
 
-    counter(game, "targethit_4066", 20, win("twk02save14", 10), rifle.gotoAndPlay("out"));
+    counter(game, "targethit_4066", 20, win(10), rifle.gotoAndPlay("out"));
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep2

@@ -1,6 +1,6 @@
 #include "episodes/common/words.h"
 
-namespace chinup {
+namespace chinup::ep2 {
 
 // Break into the back room, set the machine that raises the shutter, and put the suitcase's picture right.
 void suitcaseStage(Game& game) {
@@ -11,9 +11,8 @@ void suitcaseStage(Game& game) {
         .clears("objectup")
         .clears(rings)
         .clears(tiles)
-        .watcher("TWKPuzzleSuitcase", isTrue(tiles), win("twk02save15", 11), clear("app01"),
-                 the("holiday").gotoAndStop(2))
-        .handler("TWKGameCodeBig17", {drop("crowbar", "doorg").then(gotoAndPlay("break")).usesUp()});
+        .watcher("TWKPuzzleSuitcase", isTrue(tiles), win(11), clear("app01"), the("holiday").gotoAndStop(2))
+        .handler({drop("crowbar", "doorg").then(gotoAndPlay("break")).usesUp()});
 
     pickup(game, "Crowbarpickup_4106", giveNextTick("crowbar"));
 
@@ -45,4 +44,4 @@ void suitcaseStage(Game& game) {
     lockPiece(game, tile, "puzzle09_4089", "app09", 2);
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep2

@@ -1,6 +1,6 @@
 #include "episodes/common/hunt.h"
 
-namespace chinup {
+namespace chinup::ep2 {
 namespace {
 
 void addEggs(Game& game) {
@@ -10,7 +10,7 @@ void addEggs(Game& game) {
         .frame(1, stop, arm(Release, firstFace, when(isFalse("objectup"), sound("pop"), play)))
         .frame(2, stop, the("chickentext").nextFrame());
 
-    findCounter(game, "EGGStext_4183", 100, call("twk02save16"), celebrateHunt(16), takeAway("windowrock"));
+    findCounter(game, "EGGStext_4183", 100, saveStage, celebrateHunt(16), takeAway("windowrock"));
 }
 
 void addHidingPlaces(Game& game) {
@@ -91,7 +91,7 @@ void egghuntStage(Game& game) {
             .sets("boxpuzzlefinal02")
             .watcher("TWKFinalBox", isTrue(numbered("boxpuzzlefinal##", 1, 4)), clear("boxpuzzlefinal04"),
                      the("box").play(), root().gotoAndStop("t2stage16continue"))
-            .handler("TWKGameCodeBig18", drops);
+            .handler(drops);
     house.subFrame("twk2boxpuzzle");
     house.subFrame("t2stage16continue");
 
@@ -102,4 +102,4 @@ void egghuntStage(Game& game) {
     addCloset(game);
 }
 
-}  // namespace chinup
+}  // namespace chinup::ep2
