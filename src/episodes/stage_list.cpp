@@ -50,7 +50,10 @@ void addStages(Game& game) {
 }  // namespace ep2
 
 namespace ep3 {
-void addStages(Game& game) { STAGE(doorStage); }
+void addStages(Game& game) {
+    STAGE(doorStage);
+    STAGE(totemStage);
+}
 }  // namespace ep3
 
 }  // namespace chinup
