@@ -19,6 +19,15 @@ Step win(int happyMood) {
     };
 }
 
+Step once(Step then) {
+    // The flag lives on the clip, so a new visit of the stage starts afresh.
+    return either(self().isTrue("done"), steps(), steps(self().set("done"), std::move(then)));
+}
+
+ClipClass idleProp(Game& game, const std::string& className, const std::string& noise) {
+    return game.clip(className).frame(1, stop).frame(2, sound(noise));
+}
+
 void stepBack(const Cue& cue) { cue.self.prevFrame(); }
 
 void pickup(Game& game, const std::string& className, Step giveItem, PointerEvent event) {

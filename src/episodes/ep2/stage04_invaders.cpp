@@ -108,7 +108,7 @@ void invadersStage(Game& game) {
         .frame(20, sound("fallin"))
         .frame(65, waitFor(Release, secondFace))
         .frame(66, stop, give("dollar2"));
-    game.clip("dollaslot_3660").frame(1, stop).frame(2, sound("coinsrattle"));
+    idleProp(game, "dollaslot_3660", "coinsrattle");
     game.clip("cameras_3708").frame(1, waitFor(Release)).frame(2, stop, sound("buttonpress"));
 
     addButtons(game);

@@ -12,7 +12,7 @@ ClipClass tap(Game& game, const std::string& className) {
 
 // The hot tap steams up the mirror and shows a code, which opens the safe behind a picture.
 void bathroomStage(Game& game) {
-    const StageSetup setup = stage(game, 2, 7).clears({"objectup", wrongKeyPressed});
+    const StageSetup setup = stage(game, 2, 7).clears(wrongKeyPressed);
     // The close-up's keypad starts empty, so it must not hold a wrong key of an earlier visit against us.
     setup.subFrame("t2stage07puzzle").clears(wrongKeyPressed);
     setup.subFrame("t2stage07continue");

@@ -22,7 +22,7 @@ DropRule dig(const std::string& mark, const std::string& dugFlag) {
 void desertStage(Game& game) {
     const StageSetup setup =
         stage(game, 2, 10)
-            .clears({"objectup", "cross01done", "cross02done", "digdone", "chestfound"})
+            .clears({"cross01done", "cross02done", "digdone", "chestfound"})
             .handler({drop("rock", "lock").then(gotoAndPlay("break")).usesUp(), sweep("cross01"),
                       sweep("cross02"), dig("cross01", "digdone"), dig("cross02", "chestfound"),
                       drop("chestkey", "cross02")

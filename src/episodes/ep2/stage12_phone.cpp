@@ -60,7 +60,7 @@ void addDial(Game& game) {
 }
 
 void addDoor(Game& game) {
-    game.clip("bellall_3953").frame(1, stop).frame(2, sound("doorbell")).frame(43, gotoAndStop(1));
+    idleProp(game, "bellall_3953", "doorbell").frame(43, gotoAndStop(1));
     game.clip("Clownon_off_3964").frame(1, stop).frame(2, stop, set("clowndone"));
 
     game.clip("door2_3981")
@@ -81,7 +81,7 @@ void addDoor(Game& game) {
 // Plug in the telephone, ring the clown on the poster, and unlock the door to let him in.
 void phoneStage(Game& game) {
     const StageSetup setup = stage(game, 2, 12)
-                                 .clears({"objectup", "phonedone", "wrongdial", "clowndone"})
+                                 .clears({"phonedone", "wrongdial", "clowndone"})
                                  .handler({drop("clownkey", "door").then(gotoAndStop("unlock")).usesUp(),
                                            drop("cord", "phoneg").then(gotoAndStop("cordplace")).usesUp()});
     setup.subFrame("t2stagephone").clears("wrongdial");

@@ -8,7 +8,6 @@ void galleryStage(Game& game) {
     const Step shoot = when(notBusy() && isFalse("ammoout"), rifle.play());
 
     stage(game, 2, 14)
-        .clears("objectup")
         .sets("ammoout")
         .does(listen(the("shootback"), Release, "Shootback", shoot),
               listen(the("buildings"), Release, "Buildings", shoot));

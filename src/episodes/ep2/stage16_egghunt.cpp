@@ -6,9 +6,7 @@ namespace {
 void addEggs(Game& game) {
     game.clip("findall100_4198").frame(2, sound("gong")).frame(76, stop);
 
-    game.clip("eastereggall01_4120")
-        .frame(1, stop, arm(Release, firstFace, when(isFalse("objectup"), sound("pop"), play)))
-        .frame(2, stop, the("chickentext").nextFrame());
+    find(game, "eastereggall01_4120", "chickentext");
 
     findCounter(game, "EGGStext_4183", 100, saveStage, celebrateHunt(16), takeAway("windowrock"));
 }
@@ -43,23 +41,11 @@ void addBox(Game& game) {
         .frame(2, sound("unlock"))
         .frame(20, stop);
 
-    const struct {
-        const char* className;
-        const char* flag;
-        int right;
-    } buttons[] = {
-        {"buttonallfinal_4201", "boxpuzzlefinal01", 2},
-        {"buttonallfinal2_4208", "boxpuzzlefinal02", 1},
-        {"buttonallfinal3_4209", "boxpuzzlefinal03", 4},
-        {"buttonallfinal4_4210", "boxpuzzlefinal04", 3},
-    };
-    for (const auto& [className, flag, right] : buttons) {
-        game.clip(className)
-            .frames(span(1, 4), stop)
-            .frame(1, arm(Release, firstFace, sound("screw"), play))
-            .frame(right, set(flag))
-            .frame(right % 4 + 1, clear(flag));
-    }
+    lockPieces(game, steppingLock(4, "screw"),
+               {{"buttonallfinal_4201", "boxpuzzlefinal01", 2},
+                {"buttonallfinal2_4208", "boxpuzzlefinal02", 1},
+                {"buttonallfinal3_4209", "boxpuzzlefinal03", 4},
+                {"buttonallfinal4_4210", "boxpuzzlefinal04", 3}});
 
     backButton(game, "Backbuttonalltwkstage16_4200", root().gotoAndStop("t2stage16continue"));
 }
@@ -87,7 +73,7 @@ void egghuntStage(Game& game) {
 
     const StageSetup house =
         stage(game, 2, 16)
-            .clears({"objectup", "boxpuzzlefinal01", "boxpuzzlefinal03", "boxpuzzlefinal04"})
+            .clears({"boxpuzzlefinal01", "boxpuzzlefinal03", "boxpuzzlefinal04"})
             .sets("boxpuzzlefinal02")
             .watcher("TWKFinalBox", isTrue(numbered("boxpuzzlefinal##", 1, 4)), clear("boxpuzzlefinal04"),
                      the("box").play(), root().gotoAndStop("t2stage16continue"))
