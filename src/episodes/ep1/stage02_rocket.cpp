@@ -11,7 +11,7 @@ void rocketStage(Game& game) {
     prop(game, "matchbox_4225", "matchboxopen")
         .frame(20, waitFor(Release, secondFace))
         .frame(21, give("match"), stop)
-        .frame(22, sound("match"))
+        .frame("light", sound("match"))
         .frame(49, give("matchlit"), stop);
 
     idleProp(game, "rocketbody_4231", "fuse")

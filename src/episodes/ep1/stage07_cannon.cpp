@@ -36,7 +36,7 @@ void cannonStage(Game& game) {
 
     game.clip("cannon_4327")
         .frame(1, stop)
-        .frame(2, play, sound("screw"))
+        .frame("load", play, sound("screw"))
         .frame(17, gotoAndStop(1), set("cannonloaded"))
         .frame(44, sound("ak47"))
         .frame(54, stop, the("cannonanimation").play(), set("busy"));

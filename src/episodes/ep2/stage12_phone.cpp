@@ -28,7 +28,7 @@ void addPhone(Game& game) {
         .frame(1, waitFor(Release))
         .frames({2, 25, 51, 60}, sound("phone"))
         .frame(39, gotoAndStop(1))
-        .frame(50, waitFor(Release, secondFace), sound("phonepickup2"))
+        .frame("cordplace", waitFor(Release, secondFace), sound("phonepickup2"))
         .frame(59, stop, root().gotoAndStop("t2stagephone"), sound("phonetone"))
         .frame(74, either(isFalse("phonedone"), gotoAndStop("cordplace"), stop));
     backButton(game, "Backbuttonallclownn_3987", hangUp());
@@ -67,8 +67,8 @@ void addDoor(Game& game) {
         .frame(1, waitFor(Release))
         .frames({2, 148}, sound("rattle"))
         .frame(13, gotoAndStop(1))
-        .frame(22, play, sound("unlock"))
-        .frame(30, waitFor(Release, secondFace))
+        .frame("unlock", play, sound("unlock"))
+        .frame("door", waitFor(Release, secondFace))
         .frame(33, sound("opendoor"))
         .frame(58, when(isTrue("clowndone"), gotoAndPlay("done")))
         .frame(66, sound("doorclose"))
