@@ -36,6 +36,7 @@ std::shared_ptr<Instance> Instance::create(Theatre& theatre, const Slot& slot,
 Instance::Instance(Theatre& theatre, const Slot& slot, std::weak_ptr<Instance> holder)
     : name(slot.name),
       className(slot.className),
+      live(slot.live),
       parent(std::move(holder)),
       theatre_(theatre),
       layer_(slot.load()) {}

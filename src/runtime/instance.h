@@ -84,6 +84,7 @@ public:
 
     const std::string name;
     const std::string className;
+    const bool live;
     const std::weak_ptr<Instance> parent;
     bool playing = true;
     bool visible = true;

@@ -51,7 +51,7 @@ bool isAttribute(std::string_view name) {
         "points "
         "offset gradientUnits gradientTransform spreadMethod patternUnits patternTransform from "
         "t:name t:class t:frames t:labels t:stop t:goto t:sounds t:on t:keys t:pivot t:path t:heading "
-        "t:loop t:once t:follow t:hit t:through t:with t:each");
+        "t:loop t:once t:follow t:hit t:through t:live t:with t:each");
     return known.contains(name) || isProperty(name) || name.starts_with("xmlns");
 }
 

@@ -163,7 +163,7 @@ void ElementReader::readAttributes(Element& element) {
         const std::string_view name = written.name();
         if (name == "id" || name == "t:with" || name == "t:each" || name.starts_with("xmlns")) continue;
         std::string value = fillIn(written.value(), *source.values);
-        if (!value.empty() || name == "t:hit" || name == "t:through")
+        if (!value.empty() || name == "t:hit" || name == "t:through" || name == "t:live")
             element.set({std::string(name), std::move(value)});
     }
     applyStyles(element);

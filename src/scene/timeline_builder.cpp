@@ -145,10 +145,10 @@ Node TimelineBuilder::place(const Element& element, Context context) {
                      loaded = std::shared_ptr<const Timeline>()]() mutable {
             return loaded ? loaded : loaded = ofClip(library, element, paint);
         };
-        node.slot =
-            addSlot({Slot::Kind::Clip, context.on, element.get("t:name"), element.get("t:class"), load});
+        node.slot = addSlot({Slot::Kind::Clip, context.on, element.get("t:name"), element.get("t:class"),
+                             load, element.has("t:live")});
     } else {
-        for (const char* name : {"t:labels", "t:stop", "t:goto", "t:sounds"})
+        for (const char* name : {"t:labels", "t:stop", "t:goto", "t:sounds", "t:live"})
             if (element.has(name)) throw BadValue(std::string(name) + " belongs on a clip: give it t:frames");
         addContents(element, context, node);
     }
