@@ -44,6 +44,8 @@ public:
     /// that follow add to its script instead.
     StageSetup subFrame(const Frame& frame) const;
 
+    Game& game() const { return game_; }
+
 private:
     StageSetup(const StageSetup& stage, int frame);
     StageSetup& onEveryTick(const std::string& name, const Step& step);

@@ -34,6 +34,21 @@ void pickup(Game& game, const std::string& className, Step giveItem, PointerEven
     game.clip(className).frame(1, waitFor(event)).frame(2, stop, std::move(giveItem));
 }
 
+CloseUp::CloseUp(const StageSetup& stage, std::string label, std::string sceneLabel)
+    : view_(stage.subFrame(label)), label_(std::move(label)), sceneLabel_(std::move(sceneLabel)) {
+    stage.subFrame(sceneLabel_);
+}
+
+CloseUp& CloseUp::clears(Names flags) {
+    view_.clears(std::move(flags));
+    return *this;
+}
+
+CloseUp& CloseUp::leftBy(const std::string& backButtonClass, Step first) {
+    backButton(view_.game(), backButtonClass, steps(std::move(first), close()));
+    return *this;
+}
+
 void backButton(Game& game, const std::string& className, Step leave) {
     const FaceButton button{Click, "playbuttonback", "buttonback"};
     game.clip(className).frame(1, button.arm(when(notBusy(), button.showPressed(), std::move(leave))));

@@ -51,6 +51,26 @@ void counter(Game& game, const std::string& className, int goal, auto... atGoal)
 /// The way out of a close-up, drawn by `buttons.svg#leave-close-up`. `leave` runs on a click.
 void backButton(Game& game, const std::string& className, Step leave);
 
+/// A close-up of part of a scene, on a further root frame of its stage, and the root frame that
+/// brings the scene back. Both only hold the root, so the scene keeps its state across them.
+class CloseUp {
+public:
+    CloseUp(const StageSetup& stage, std::string label, std::string sceneLabel);
+
+    /// Flags that each visit of the close-up starts afresh, such as a keypad's wrong key.
+    CloseUp& clears(Names flags);
+    /// Its back button, of that class; `first` runs before the scene comes back.
+    CloseUp& leftBy(const std::string& backButtonClass, Step first = steps());
+
+    Step open() const { return root().gotoAndStop(label_); }
+    Step close() const { return root().gotoAndStop(sceneLabel_); }
+
+private:
+    StageSetup view_;
+    std::string label_;
+    std::string sceneLabel_;
+};
+
 // ---- The end of a stage
 
 /// The monkey takes a happy mood, the banner comes up (the final one on an episode's last stage) and

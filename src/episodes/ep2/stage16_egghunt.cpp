@@ -35,9 +35,9 @@ void addWindows(Game& game) {
     game.clip("windowglass2_4141").frames({1, 21}, stop).frame(2, sound("glassbreak")).frame(22, stepBack);
 }
 
-void addBox(Game& game) {
+void addBox(Game& game, const CloseUp& box) {
     game.clip("boxkey_4186")
-        .frame(1, stop, arm(Release, firstFace, root().gotoAndStop("twk2boxpuzzle")))
+        .frame(1, stop, arm(Release, firstFace, box.open()))
         .frame(2, sound("unlock"))
         .frame(20, stop);
 
@@ -46,8 +46,6 @@ void addBox(Game& game) {
                 {"buttonallfinal2_4208", "boxpuzzlefinal02", 1},
                 {"buttonallfinal3_4209", "boxpuzzlefinal03", 4},
                 {"buttonallfinal4_4210", "boxpuzzlefinal04", 3}});
-
-    backButton(game, "Backbuttonalltwkstage16_4200", root().gotoAndStop("t2stage16continue"));
 }
 
 void addCloset(Game& game) {
@@ -78,13 +76,13 @@ void egghuntStage(Game& game) {
             .watcher("TWKFinalBox", isTrue(numbered("boxpuzzlefinal##", 1, 4)), clear("boxpuzzlefinal04"),
                      the("box").play(), root().gotoAndStop("t2stage16continue"))
             .handler(drops);
-    house.subFrame("twk2boxpuzzle");
-    house.subFrame("t2stage16continue");
+    const CloseUp box =
+        CloseUp(house, "twk2boxpuzzle", "t2stage16continue").leftBy("Backbuttonalltwkstage16_4200");
 
     addEggs(game);
     addHidingPlaces(game);
     addWindows(game);
-    addBox(game);
+    addBox(game, box);
     addCloset(game);
 }
 
