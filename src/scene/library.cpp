@@ -24,6 +24,15 @@ void readAllClips(const Timeline& timeline, std::set<std::shared_ptr<const Timel
     }
 }
 
+/// A document by a path that no document wrote, which is then to blame for its own mistakes.
+std::shared_ptr<const Document> openNamed(Shelf& shelf, const std::string& path) {
+    try {
+        return shelf.open(shelf.folder(), path);
+    } catch (const BadValue& bad) {
+        throw ContentError((shelf.folder() / path).string() + ":1: " + bad.what());
+    }
+}
+
 }  // namespace
 
 Library::Library(fs::path contentFolder, fs::path soundFolder, DrawingMaker makeDrawing)
@@ -36,7 +45,7 @@ Library::~Library() = default;
 
 std::shared_ptr<const Timeline> Library::load(const std::string& address) {
     const size_t hash = address.find('#');
-    const auto document = shelf_->open(shelf_->folder() / address.substr(0, hash));
+    const auto document = openNamed(*shelf_, address.substr(0, hash));
     const pugi::xml_node node =
         hash == std::string::npos ? document->top() : document->find(address.substr(hash + 1));
     if (!node) document->fail(document->top(), "missing reference " + inQuotes(address));
@@ -46,7 +55,8 @@ std::shared_ptr<const Timeline> Library::load(const std::string& address) {
 std::map<std::string, int> Library::checkEverything(const std::string& address) {
     std::vector<std::shared_ptr<const Document>> documents;
     for (const auto& entry : fs::recursive_directory_iterator(shelf_->folder()))
-        if (entry.path().extension() == ".svg") documents.push_back(shelf_->open(entry.path()));
+        if (entry.path().extension() == ".svg")
+            documents.push_back(openNamed(*shelf_, entry.path().lexically_relative(shelf_->folder())));
 
     std::set<std::shared_ptr<const Timeline>> seen;
     std::map<std::string, int> classes;
@@ -56,7 +66,7 @@ std::map<std::string, int> Library::checkEverything(const std::string& address) 
 
 bool Library::hasSound(const std::string& asset) const {
     std::error_code ignored;
-    return fs::exists(soundFolder_ / (asset + ".wav"), ignored);
+    return fs::is_regular_file(locateWithin(soundFolder_, soundFolder_, asset + ".wav"), ignored);
 }
 
 }  // namespace chinup

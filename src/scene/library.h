@@ -32,6 +32,7 @@ public:
     /// Gives the length of the shortest timeline of each clip class found.
     std::map<std::string, int> checkEverything(const std::string& address);
 
+    /// Throws BadValue if the name leads out of the sound folder.
     bool hasSound(const std::string& asset) const;
 
 private:
