@@ -99,10 +99,13 @@ Record& FileStore::open(const std::string& name) {
 }
 
 void FileStore::save(const std::string& name, const std::string& text) {
-    if (replaceFile(folder_ / name, text) || std::exchange(warned_, true)) return;
+    if ((!folder_.empty() && replaceFile(folder_ / name, text)) || std::exchange(warned_, true)) return;
     const std::string cause = std::strerror(errno);
-    std::cerr << "Chin Up cannot save in " << folder_ << " (" << cause
-              << "): progress lasts only until the game is closed.\n";
+    if (folder_.empty())
+        std::cerr << "Chin Up finds no home folder to keep your progress in (HOME is not set to one)";
+    else
+        std::cerr << "Chin Up cannot keep your progress in " << folder_ << " (" << cause << ")";
+    std::cerr << ", so what you do lasts only until the game is closed.\n";
 }
 
 bool FileStore::replaceFile(const fs::path& file, const std::string& text) const {

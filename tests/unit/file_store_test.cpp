@@ -100,12 +100,15 @@ TEST_F(FileStoreTest, ADamagedFileReadsAsAbsentAndHarmsNoOther) {
 
 TEST_F(FileStoreTest, WithNowhereToSaveItPlaysOnAndSaysSoOnce) {
     std::ofstream(home_ / "not") << "a file where the folder should be";
-    for (const fs::path& folder : {folder_, fs::path()}) {
+    const std::pair<fs::path, std::string> cases[] = {{folder_, "(Not a directory)"}, {{}, "no home folder"}};
+    for (const auto& [folder, cause] : cases) {
         FileStore store(folder);
         testing::internal::CaptureStderr();
         save(store, "first", true);
         save(store, "second", true);
-        EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
+        const std::string warning = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::ranges::count(warning, '\n'), 1);
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, cause, warning);
         EXPECT_EQ(store.open("second").read("done"), true);
     }
 }
