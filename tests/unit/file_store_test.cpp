@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <set>
 
 namespace chinup {
 namespace {
@@ -76,6 +77,40 @@ TEST_F(FileStoreTest, AKillAtAnyStepLeavesAWholeValue) {
         EXPECT_EXIT(save(store, "stage", true), testing::KilledBySignal(SIGKILL), "");
         EXPECT_EQ(readInNextRun("stage"), fatal > Step::Rename);
     }
+}
+
+TEST_F(FileStoreTest, WhatKilledWritesLeftIsClearedAwayAtTheNextStart) {
+    saveInEarlierRun("stage", true);
+    for (Step fatal : {Step::Write, Step::Sync, Step::Rename}) {
+        FileStore store(folder_, [&](Step step) { return step == fatal && std::raise(SIGKILL); });
+        EXPECT_EXIT(save(store, "stage", false), testing::KilledBySignal(SIGKILL), "");
+    }
+    // Only files with names of exactly that shape are the store's own, and only where it keeps its records.
+    const std::set<std::string> others = {"stage",      "notes.abc1234", "stage.abc12", "stage.abc-12",
+                                          "a.b.abc123", ".abc123",       "x.abc123",    "y.abc123"};
+    for (const char* name : {"notes.abc1234", "stage.abc12", "stage.abc-12", "a.b.abc123", ".abc123"})
+        std::ofstream(folder_ / name) << "end\n";
+    fs::create_directories(folder_ / "x.abc123" / "stage.abc123");
+    std::ofstream(home_ / "elsewhere") << "end\n";
+    fs::create_symlink(home_ / "elsewhere", folder_ / "y.abc123");
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+        names.insert(entry.path().filename());
+        fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(2));
+    }
+    ASSERT_EQ(names.size(), others.size() + 3);
+    // One that is being written by another game that runs at the same time.
+    std::ofstream(folder_ / "stage.Zz09aA") << "end\n";
+
+    FileStore store(folder_);
+    names.clear();
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_))
+        names.insert(entry.path().filename());
+    std::set<std::string> expected = others;
+    expected.insert("stage.Zz09aA");
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(store.open("stage").read("done"), true);
+    EXPECT_TRUE(fs::exists(home_ / "elsewhere"));
 }
 
 TEST_F(FileStoreTest, ADamagedFileReadsAsAbsentAndHarmsNoOther) {
