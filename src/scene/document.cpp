@@ -205,8 +205,13 @@ std::shared_ptr<const Document> Shelf::open(const fs::path& from, const std::str
     const fs::path file = locate(from, written);
     if (std::error_code ignored; !fs::is_regular_file(file, ignored))
         throw BadValue("missing document " + inQuotes(written));
-    std::shared_ptr<const Document> document = open_[file].lock();
-    if (!document) open_[file] = document = std::make_shared<Document>(file, *this);
+    return open(file);
+}
+
+std::shared_ptr<const Document> Shelf::open(const fs::path& file) {
+    const fs::path plain = file.lexically_normal();
+    std::shared_ptr<const Document> document = open_[plain].lock();
+    if (!document) open_[plain] = document = std::make_shared<Document>(plain, *this);
     if (const auto kept = std::ranges::find(recent_, document); kept != recent_.end()) recent_.erase(kept);
     recent_.push_back(document);
     if (recent_.size() > documentsKept) recent_.pop_front();

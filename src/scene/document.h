@@ -71,6 +71,9 @@ public:
     /// The document that `written` names from the folder `from`. Throws BadValue if it is missing or
     /// outside the content folder, ContentError if it is faulty.
     std::shared_ptr<const Document> open(const std::filesystem::path& from, const std::string& written);
+    /// A document that the program itself names, which may lie anywhere, as the pictures of the docs do.
+    /// Throws ContentError.
+    std::shared_ptr<const Document> open(const std::filesystem::path& file);
     void forgetRecent() { recent_.clear(); }
 
 private:

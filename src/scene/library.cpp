@@ -24,15 +24,6 @@ void readAllClips(const Timeline& timeline, std::set<std::shared_ptr<const Timel
     }
 }
 
-/// A document by a path that no document wrote, which is then to blame for its own mistakes.
-std::shared_ptr<const Document> openNamed(Shelf& shelf, const std::string& path) {
-    try {
-        return shelf.open(shelf.folder(), path);
-    } catch (const BadValue& bad) {
-        throw ContentError((shelf.folder() / path).string() + ":1: " + bad.what());
-    }
-}
-
 }  // namespace
 
 Library::Library(fs::path contentFolder, fs::path soundFolder, DrawingMaker makeDrawing)
@@ -45,7 +36,7 @@ Library::~Library() = default;
 
 std::shared_ptr<const Timeline> Library::load(const std::string& address) {
     const size_t hash = address.find('#');
-    const auto document = openNamed(*shelf_, address.substr(0, hash));
+    const auto document = shelf_->open(shelf_->folder() / address.substr(0, hash));
     const pugi::xml_node node =
         hash == std::string::npos ? document->top() : document->find(address.substr(hash + 1));
     if (!node) document->fail(document->top(), "missing reference " + inQuotes(address));
@@ -54,9 +45,16 @@ std::shared_ptr<const Timeline> Library::load(const std::string& address) {
 
 std::map<std::string, int> Library::checkEverything(const std::string& address) {
     std::vector<std::shared_ptr<const Document>> documents;
-    for (const auto& entry : fs::recursive_directory_iterator(shelf_->folder()))
-        if (entry.path().extension() == ".svg")
-            documents.push_back(openNamed(*shelf_, entry.path().lexically_relative(shelf_->folder())));
+    for (const auto& entry : fs::recursive_directory_iterator(shelf_->folder())) {
+        if (entry.path().extension() != ".svg") continue;
+        try {
+            // A link among them may lead out of the folder.
+            documents.push_back(
+                shelf_->open(shelf_->folder(), entry.path().lexically_relative(shelf_->folder())));
+        } catch (const BadValue& bad) {
+            throw ContentError(entry.path().string() + ":1: " + bad.what());
+        }
+    }
 
     std::set<std::shared_ptr<const Timeline>> seen;
     std::map<std::string, int> classes;
