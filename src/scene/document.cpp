@@ -57,15 +57,15 @@ bool isAttribute(std::string_view name) {
 
 /// A file that a document may be made of, opened for reading. Throws ContentError.
 std::ifstream openFile(const fs::path& file) {
+    const auto failure = [&](const std::string& cause) {
+        return ContentError(file.string() + ":1: " + cause);
+    };
     std::error_code error;
-    const bool plain = fs::is_regular_file(file, error);
-    const std::uintmax_t size = plain ? fs::file_size(file, error) : 0;
-    std::ifstream stream;
-    if (plain && !error && size <= largestDocument) stream.open(file, std::ios::binary);
-    if (size > largestDocument)
-        throw ContentError(file.string() + ":1: is larger than " + std::to_string(largestDocument >> 20) +
-                           " MB");
-    if (!stream) throw ContentError(file.string() + ":1: cannot be read");
+    if (!fs::is_regular_file(file, error)) throw failure("cannot be read");
+    if (const auto size = fs::file_size(file, error); !error && size > largestDocument)
+        throw failure("is larger than " + std::to_string(largestDocument >> 20) + " MB");
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw failure("cannot be read");
     return stream;
 }
 
