@@ -55,8 +55,16 @@ std::shared_ptr<const Timeline> Library::load(const std::string& address) {
 
 std::map<std::string, Library::ClassShape> Library::checkEverything(const std::string& address) {
     std::vector<std::shared_ptr<const Document>> documents;
-    for (const auto& entry : fs::recursive_directory_iterator(shelf_->folder()))
-        if (entry.path().extension() == ".svg") documents.push_back(shelf_->open(entry.path()));
+    for (const auto& entry : fs::recursive_directory_iterator(shelf_->folder())) {
+        if (entry.path().extension() != ".svg") continue;
+        try {
+            // A link among them may lead out of the folder.
+            documents.push_back(
+                shelf_->open(shelf_->folder(), entry.path().lexically_relative(shelf_->folder())));
+        } catch (const BadValue& bad) {
+            throw ContentError(entry.path().string() + ":1: " + bad.what());
+        }
+    }
 
     std::set<std::shared_ptr<const Timeline>> seen;
     std::map<std::string, ClassShape> classes;
@@ -66,7 +74,7 @@ std::map<std::string, Library::ClassShape> Library::checkEverything(const std::s
 
 bool Library::hasSound(const std::string& asset) const {
     std::error_code ignored;
-    return fs::exists(soundFolder_ / (asset + ".wav"), ignored);
+    return fs::is_regular_file(locateWithin(soundFolder_, soundFolder_, asset + ".wav"), ignored);
 }
 
 }  // namespace chinup

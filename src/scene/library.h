@@ -38,6 +38,7 @@ public:
     /// Parses every document and reads every clip that `address` can ever show, by class.
     std::map<std::string, ClassShape> checkEverything(const std::string& address);
 
+    /// Throws BadValue if the name leads out of the sound folder.
     bool hasSound(const std::string& asset) const;
 
 private:
