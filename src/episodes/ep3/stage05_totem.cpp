@@ -70,12 +70,12 @@ void totemStage(Game& game) {
     for (const TotemPart& part : totem)
         rules.push_back(drop("brushtotem", part.name).then(gotoAndPlay(1)).keeps());
 
-    // The brush leaves with the win, also from the hand that still holds it.
+    // The brush leaves with the win, also from the hand that still holds it, and the fireworks go up.
     stage(game, 3, 5)
         .clears(paintFlags())
         .clears(doneFlags())
         .watchOnce("TWKTotemDone", isTrue(doneFlags()), clear("totembottomdone"),
-                   takeAwayForGood("brushtotem"), win(6))
+                   takeAwayForGood("brushtotem"), win(6), the("fireworks").play())
         .handler(std::move(rules));
 
     for (const TotemPart& part : totem) addTotemPart(game, part);
