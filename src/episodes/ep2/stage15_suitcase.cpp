@@ -33,15 +33,16 @@ void suitcaseStage(Game& game) {
 
     game.clip("shopdoorall_4107").frames({1, 51}, stop).frame(2, sound("unlock"));
 
+    // Each tile of the picture starts a quarter or a half turn short of upright: a dozen taps in all.
     const Lock tile = steppingLock(4, "screw");
     lockPiece(game, tile, "puzzle01_4071", "app01", 2);
-    lockPiece(game, tile, "puzzle02_4074", "app02", 4);
-    lockPiece(game, tile, "puzlle03_4076", "app03", 3);
-    lockPiece(game, tile, "puzzle04_4078", "app04", 2);
-    lockPiece(game, tile, "puzzle05_4080", "app05", 4);
-    lockPiece(game, tile, "puzzle06_4082", "app06", 4);
+    lockPiece(game, tile, "puzzle02_4074", "app02", 3);
+    lockPiece(game, tile, "puzlle03_4076", "app03", 2);
+    lockPiece(game, tile, "puzzle04_4078", "app04", 3);
+    lockPiece(game, tile, "puzzle05_4080", "app05", 2);
+    lockPiece(game, tile, "puzzle06_4082", "app06", 2);
     lockPiece(game, tile, "puzzle07_4084", "app07", 2);
-    lockPiece(game, tile, "puzzle08a_4087", "app08", 4);
+    lockPiece(game, tile, "puzzle08a_4087", "app08", 3);
     lockPiece(game, tile, "puzzle09_4089", "app09", 2);
 }
 
