@@ -52,6 +52,7 @@ void addStages(Game& game) {
 namespace ep3 {
 void addStages(Game& game) {
     STAGE(palmStage);
+    STAGE(dollsStage);
 }
 }  // namespace ep3
 
