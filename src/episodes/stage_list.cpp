@@ -50,7 +50,10 @@ void addStages(Game& game) {
 }  // namespace ep2
 
 namespace ep3 {
-void addStages(Game&) {}
+void addStages(Game& game) {
+    STAGE(palmStage);
+    STAGE(dollsStage);
+}
 }  // namespace ep3
 
 }  // namespace chinup
