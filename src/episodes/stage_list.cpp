@@ -53,6 +53,8 @@ namespace ep3 {
 void addStages(Game& game) {
     STAGE(palmStage);
     STAGE(dollsStage);
+    STAGE(doorStage);
+    STAGE(totemStage);
 }
 }  // namespace ep3
 
