@@ -50,7 +50,10 @@ void addStages(Game& game) {
 }  // namespace ep2
 
 namespace ep3 {
-void addStages(Game& game) { STAGE(craneStage); }
+void addStages(Game& game) {
+    STAGE(craneStage);
+    STAGE(flyStage);
+}
 }  // namespace ep3
 
 }  // namespace chinup
