@@ -55,6 +55,8 @@ void addStages(Game& game) {
     STAGE(dollsStage);
     STAGE(doorStage);
     STAGE(totemStage);
+    STAGE(craneStage);
+    STAGE(flyStage);
 }
 }  // namespace ep3
 
