@@ -50,7 +50,7 @@ void addStages(Game& game) {
 }  // namespace ep2
 
 namespace ep3 {
-void addStages(Game& game) {}
+void addStages(Game& game) { STAGE(tombStage); }
 }  // namespace ep3
 
 }  // namespace chinup
