@@ -58,6 +58,7 @@ void addStages(Game& game) {
     STAGE(craneStage);
     STAGE(flyStage);
 }
+void addStages(Game& game) { STAGE(tombStage); }
 }  // namespace ep3
 
 }  // namespace chinup
