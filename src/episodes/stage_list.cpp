@@ -57,8 +57,8 @@ void addStages(Game& game) {
     STAGE(totemStage);
     STAGE(craneStage);
     STAGE(flyStage);
+    STAGE(tombStage);
 }
-void addStages(Game& game) { STAGE(tombStage); }
 }  // namespace ep3
 
 }  // namespace chinup
