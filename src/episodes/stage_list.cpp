@@ -51,8 +51,13 @@ void addStages(Game& game) {
 
 namespace ep3 {
 void addStages(Game& game) {
+    STAGE(palmStage);
+    STAGE(dollsStage);
     STAGE(doorStage);
     STAGE(totemStage);
+    STAGE(craneStage);
+    STAGE(flyStage);
+    STAGE(tombStage);
 }
 }  // namespace ep3
 

@@ -31,15 +31,16 @@ void suitcaseStage(Game& game) {
 
     game.clip("shopdoorall_4107").frames({1, 51}, stop).frame(2, sound("unlock"));
 
+    // Each tile of the picture starts a quarter or a half turn short of upright: a dozen taps in all.
     lockPieces(game, steppingLock(4, "screw"),
                {{"puzzle01_4071", "app01", 2},
-                {"puzzle02_4074", "app02", 4},
-                {"puzlle03_4076", "app03", 3},
-                {"puzzle04_4078", "app04", 2},
-                {"puzzle05_4080", "app05", 4},
-                {"puzzle06_4082", "app06", 4},
+                {"puzzle02_4074", "app02", 3},
+                {"puzlle03_4076", "app03", 2},
+                {"puzzle04_4078", "app04", 3},
+                {"puzzle05_4080", "app05", 2},
+                {"puzzle06_4082", "app06", 2},
                 {"puzzle07_4084", "app07", 2},
-                {"puzzle08a_4087", "app08", 4},
+                {"puzzle08a_4087", "app08", 3},
                 {"puzzle09_4089", "app09", 2}});
 }
 
