@@ -54,6 +54,11 @@ void addStages(Game& game) {
     STAGE(palmStage);
     STAGE(dollsStage);
     STAGE(woodStage);
+    STAGE(doorStage);
+    STAGE(totemStage);
+    STAGE(craneStage);
+    STAGE(flyStage);
+    STAGE(tombStage);
 }
 }  // namespace ep3
 
