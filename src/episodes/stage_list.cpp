@@ -59,6 +59,7 @@ void addStages(Game& game) {
     STAGE(craneStage);
     STAGE(flyStage);
     STAGE(tombStage);
+    STAGE(popcornStage);
 }
 }  // namespace ep3
 
