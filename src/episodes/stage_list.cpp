@@ -53,6 +53,7 @@ namespace ep3 {
 void addStages(Game& game) {
     STAGE(craneStage);
     STAGE(flyStage);
+    STAGE(piggybankStage);
 }
 }  // namespace ep3
 
