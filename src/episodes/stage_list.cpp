@@ -51,9 +51,14 @@ void addStages(Game& game) {
 
 namespace ep3 {
 void addStages(Game& game) {
+    STAGE(palmStage);
+    STAGE(dollsStage);
+    STAGE(doorStage);
+    STAGE(totemStage);
     STAGE(craneStage);
     STAGE(flyStage);
     STAGE(piggybankStage);
+    STAGE(tombStage);
 }
 }  // namespace ep3
 
