@@ -12,7 +12,7 @@ void addDrawers(Game& game) {
         .frame(68, gotoAndStop(1));
 
     // The drawer that lost its knob opens only once the knob is screwed back on.
-    game.clip("drawercopy_3040").frame(1, stop).frame(2, sound("opendrawer")).frame(45, stop);
+    idleProp(game, "drawercopy_3040", "opendrawer").frame(45, stop);
     game.clip("drawersgraphicnokno_3042")
         .frame(1, stop)
         .frame(2, stop, sound("screw"), arm(Release, firstFace, parent().play()));
