@@ -50,7 +50,10 @@ void addStages(Game& game) {
 }  // namespace ep2
 
 namespace ep3 {
-void addStages(Game& game) { STAGE(tombStage); }
+void addStages(Game& game) {
+    STAGE(tombStage);
+    STAGE(hostagesStage);
+}
 }  // namespace ep3
 
 }  // namespace chinup
