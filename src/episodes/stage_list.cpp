@@ -53,6 +53,7 @@ namespace ep3 {
 void addStages(Game& game) {
     STAGE(tombStage);
     STAGE(hostagesStage);
+    STAGE(batteriesStage);
 }
 }  // namespace ep3
 

@@ -14,8 +14,7 @@ TEST(Content, EveryDocumentLoadsAndEveryScriptHasItsFrame) {
     const std::map<std::string, int> framesOfClass = library->checkEverything("root.svg");
 
     // Their pictures are drawn, but no stage places them until episodes 3 to 5.
-    const std::set<std::string> notPlacedYet{"objectbushkey_2892", "objectcarbatteries_3275",
-                                             "brushtextg_2935"};
+    const std::set<std::string> notPlacedYet{"objectbushkey_2892", "brushtextg_2935"};
     Session session(*library, {});
     session.launch();
     for (const auto& [className, lastScripted] : session.game().player().scriptedClasses()) {
