@@ -51,6 +51,12 @@ void addStages(Game& game) {
 
 namespace ep3 {
 void addStages(Game& game) {
+    STAGE(palmStage);
+    STAGE(dollsStage);
+    STAGE(doorStage);
+    STAGE(totemStage);
+    STAGE(craneStage);
+    STAGE(flyStage);
     STAGE(tombStage);
     STAGE(hostagesStage);
     STAGE(batteriesStage);
