@@ -53,6 +53,7 @@ namespace ep3 {
 void addStages(Game& game) {
     STAGE(palmStage);
     STAGE(dollsStage);
+    STAGE(woodStage);
     STAGE(doorStage);
     STAGE(totemStage);
     STAGE(craneStage);
