@@ -58,6 +58,7 @@ void addStages(Game& game) {
     STAGE(totemStage);
     STAGE(craneStage);
     STAGE(flyStage);
+    STAGE(piggybankStage);
     STAGE(tombStage);
     STAGE(hostagesStage);
     STAGE(batteriesStage);
