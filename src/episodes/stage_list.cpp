@@ -60,6 +60,8 @@ void addStages(Game& game) {
     STAGE(flyStage);
     STAGE(piggybankStage);
     STAGE(tombStage);
+    STAGE(hostagesStage);
+    STAGE(batteriesStage);
 }
 }  // namespace ep3
 
