@@ -50,7 +50,9 @@ void addStages(Game& game) {
 }  // namespace ep2
 
 namespace ep3 {
-void addStages(Game& game) {}
+void addStages(Game& game) {
+    STAGE(trainStage);
+}
 }  // namespace ep3
 
 }  // namespace chinup
