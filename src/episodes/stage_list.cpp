@@ -52,6 +52,7 @@ void addStages(Game& game) {
 namespace ep3 {
 void addStages(Game& game) {
     STAGE(trainStage);
+    STAGE(shedStage);
 }
 }  // namespace ep3
 
