@@ -51,6 +51,14 @@ void addStages(Game& game) {
 
 namespace ep3 {
 void addStages(Game& game) {
+    STAGE(palmStage);
+    STAGE(dollsStage);
+    STAGE(woodStage);
+    STAGE(doorStage);
+    STAGE(totemStage);
+    STAGE(craneStage);
+    STAGE(flyStage);
+    STAGE(tombStage);
     STAGE(trainStage);
     STAGE(shedStage);
 }

@@ -72,6 +72,14 @@ Step expectNotHeld(Item item) {
 Step give(Item item) { return steps(expectNotHeld(item), slot(item).gotoAndPlay(SlotFrame::arriving)); }
 Step giveNextTick(Item item) { return steps(expectNotHeld(item), slot(item).play()); }
 
+Step takeAwayForGood(Item item) {
+    const Step letGo = [=](const Cue& cue) {
+        const Clip cursor = cue.root()["inventory"];
+        if (cursor.currentFrame() == item.cursorFrame()) cursor.gotoAndStop(1);
+    };
+    return steps(clear(item.liftedFlag()), takeAway(item), letGo);
+}
+
 void addInventory(Game& game) {
     addCursor(game);
     addSlots(game);

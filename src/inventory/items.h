@@ -245,6 +245,9 @@ Step give(Item item);
 Step giveNextTick(Item item);
 /// Empties its slot.
 inline Step takeAway(Item item) { return slot(item).gotoAndStop(SlotFrame::usedUp); }
+/// Empties its slot, also when the item is in the player's hand: the hand lets go of it, and neither
+/// the release nor the cursor's return brings it back.
+Step takeAwayForGood(Item item);
 
 /// The cursor, the slots and the item pictures that do something.
 void addInventory(Game& game);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,30 @@ namespace fs = std::filesystem;
 using Fields = std::map<std::string, bool>;
 
 constexpr std::uintmax_t largestFile = 4096;
+/// A temporary file is written and renamed within moments. One that is older is left by a game that was
+/// killed, and one that is younger may belong to another game that is running.
+constexpr auto ageOfAbandonedFile = std::chrono::minutes(1);
+
+/// Whether `name` is what mkstemp makes of a record's `NAME.XXXXXX`: a record's name has no dot.
+bool isTemporaryName(std::string_view name) {
+    constexpr std::string_view madeUp = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const size_t dot = name.find('.');
+    return dot != std::string_view::npos && dot > 0 && name.size() == dot + 7 &&
+           name.find_first_not_of(madeUp, dot + 1) == std::string_view::npos;
+}
+
+/// The temporary files of writes that were cut short, in the store's own folder and no other.
+void removeAbandonedFiles(const fs::path& folder) {
+    std::error_code error;
+    const auto now = fs::file_time_type::clock::now();
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        std::error_code unreadable;
+        const bool abandoned = entry.is_regular_file(unreadable) && !entry.is_symlink(unreadable) &&
+                               isTemporaryName(entry.path().filename().string()) &&
+                               now - entry.last_write_time(unreadable) > ageOfAbandonedFile && !unreadable;
+        if (abandoned) fs::remove(entry.path(), unreadable);
+    }
+}
 
 /// A line for each field, then a last line that shows the file is whole.
 std::string encode(const Fields& fields) {
@@ -87,7 +112,9 @@ private:
     Fields fields_;
 };
 
-FileStore::FileStore(fs::path folder, Fault fault) : folder_(std::move(folder)), fault_(std::move(fault)) {}
+FileStore::FileStore(fs::path folder, Fault fault) : folder_(std::move(folder)), fault_(std::move(fault)) {
+    if (!folder_.empty()) removeAbandonedFiles(folder_);
+}
 
 Record& FileStore::open(const std::string& name) {
     auto& record = records_[name];
@@ -99,10 +126,13 @@ Record& FileStore::open(const std::string& name) {
 }
 
 void FileStore::save(const std::string& name, const std::string& text) {
-    if (replaceFile(folder_ / name, text) || std::exchange(warned_, true)) return;
+    if ((!folder_.empty() && replaceFile(folder_ / name, text)) || std::exchange(warned_, true)) return;
     const std::string cause = std::strerror(errno);
-    std::cerr << "Chin Up cannot save in " << folder_ << " (" << cause
-              << "): progress lasts only until the game is closed.\n";
+    if (folder_.empty())
+        std::cerr << "Chin Up finds no home folder to keep your progress in (HOME is not set to one)";
+    else
+        std::cerr << "Chin Up cannot keep your progress in " << folder_ << " (" << cause << ")";
+    std::cerr << ", so what you do lasts only until the game is closed.\n";
 }
 
 bool FileStore::replaceFile(const fs::path& file, const std::string& text) const {

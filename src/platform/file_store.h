@@ -13,7 +13,8 @@ namespace chinup {
 
 /// A flush leaves wholly the old file or wholly the new one, whatever fails and whenever the game is
 /// killed. A damaged file reads as an empty record. When the folder cannot be written, values live on in
-/// memory and standard error says so once.
+/// memory and standard error says so once. A flush writes `NAME.XXXXXX` first, and what a kill leaves of
+/// that is cleared away when a store of the folder is next made, so a record's name has no dot.
 class FileStore : public RecordStore {
 public:
     /// The steps of a flush, in order.

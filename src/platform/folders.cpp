@@ -1,5 +1,6 @@
 #include "platform/folders.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/sdl.h"
@@ -27,6 +28,13 @@ fs::path findGameData() {
     throw std::runtime_error("there is no content in " + built.string() + " or " + installed.string());
 }
 
-fs::path findSaveFolder() { return takePath(SDL_GetPrefPath("", "chinup")); }
+fs::path saveFolderFrom(const char* dataHome, const char* home) {
+    const auto usable = [](const char* value) { return value && fs::path(value).is_absolute(); };
+    if (usable(dataHome)) return fs::path(dataHome) / "chinup";
+    if (usable(home)) return fs::path(home) / ".local/share/chinup";
+    return {};
+}
+
+fs::path findSaveFolder() { return saveFolderFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
 
 }  // namespace chinup

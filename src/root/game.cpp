@@ -7,8 +7,8 @@
 
 namespace chinup {
 
-ClipClass& ClipClass::add(const std::vector<int>& frames, const Step& script) {
-    for (const int frame : frames)
+ClipClass& ClipClass::add(const std::vector<Frame>& frames, const Step& script) {
+    for (const Frame& frame : frames)
         game_.player().addScript(name_, frame, [&game = game_, script](const Clip& clip) {
             script({game, clip});
         });

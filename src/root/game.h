@@ -19,14 +19,15 @@ class ClipClass {
 public:
     ClipClass(Game& game, std::string name) : game_(game), name_(std::move(name)) {}
 
-    ClipClass& frame(int frame, auto... script) { return add({frame}, steps(std::move(script)...)); }
+    /// A frame by number, or by the label that the content gives it.
+    ClipClass& frame(const Frame& frame, auto... script) { return add({frame}, steps(std::move(script)...)); }
     /// The same script on each frame listed.
     ClipClass& frames(const std::vector<int>& frames, auto... script) {
-        return add(frames, steps(std::move(script)...));
+        return add({frames.begin(), frames.end()}, steps(std::move(script)...));
     }
 
 private:
-    ClipClass& add(const std::vector<int>& frames, const Step& script);
+    ClipClass& add(const std::vector<Frame>& frames, const Step& script);
 
     Game& game_;
     std::string name_;

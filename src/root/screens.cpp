@@ -58,7 +58,8 @@ Step openSadly() { return steps(stop, stopAllSounds, sound(myMylost), sadden(), 
 
 void addRootFrames(Game& game) {
     game.rootFrames()
-        .frame(RootFrame::startUp, freeInput, clear("keypad2numberwrong"), clear(lookFlags()),
+        // Nothing ever sets `objectup`; the keys and finds that test it are locked by `busy` alone.
+        .frame(RootFrame::startUp, freeInput, clear({"keypad2numberwrong", "objectup"}), clear(lookFlags()),
                clear(hatFlags()), listenForReleases, openRecords)
         .frame(game.frameOf("menu"), showPointer, stop, stopAllSounds, hideCursor, sadden(),
                markFinishedEpisodes, removeAllTickHandlers)

@@ -9,6 +9,8 @@
 
 namespace chinup {
 
+Step removeWatcher(const std::string& name);
+
 /// The script of a stage's set-up frame. It begins by freeing the input and holding the root; each
 /// call adds to it, in order, so name the watchers before the handler.
 class StageSetup {
@@ -28,6 +30,11 @@ public:
     StageSetup& watcher(const std::string& name, Condition condition, auto... then) {
         return onEveryTick(name, when(std::move(condition), std::move(then)...));
     }
+    /// Waits until the condition holds, runs the steps and takes itself off the tick, so that a puzzle
+    /// put right a second time does not win or save twice.
+    StageSetup& watchOnce(const std::string& name, Condition condition, auto... then) {
+        return watcher(name, std::move(condition), std::move(then)..., removeWatcher(name));
+    }
     /// Arms every item and target that the rules name, and settles their drops.
     StageSetup& handler(const std::string& name, std::vector<DropRule> rules);
     /// The same, under the stage's own handler name.
@@ -36,6 +43,8 @@ public:
     /// A further root frame of the stage, such as a close-up. It only holds the root; the calls
     /// that follow add to its script instead.
     StageSetup subFrame(const Frame& frame) const;
+
+    Game& game() const { return game_; }
 
 private:
     StageSetup(const StageSetup& stage, int frame);
@@ -49,8 +58,6 @@ private:
 
 /// Makes a stage playable from its menu.
 StageSetup stage(Game& game, int episode, int number);
-
-Step removeWatcher(const std::string& name);
 
 /// Calls the save function of the stage in play.
 void saveStage(const Cue& cue);

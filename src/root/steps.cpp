@@ -85,11 +85,33 @@ Step sound(const std::string& asset, int times) {
 
 void stopAllSounds(const Cue& cue) { cue.game.services().audio.stopAll(); }
 
+namespace {
+
+/// A press area that a clip arms while it waits on one frame belongs to that frame. Should it still
+/// stand when the clip rests on another, its "play on" wraps the clip: doors shut again, items come
+/// twice. Tests hear of it as a mistake, unless the content marks the area live. (While the clip plays,
+/// a press only plays it on.)
+void checkStillWaiting(const Cue& cue, const Clip& face, int armedOn) {
+    const int now = cue.self.currentFrame();
+    if (now == armedOn || cue.self.playing() || face.isLive()) return;
+    cue.game.player().reportMistake("clip \"" + cue.self.className() + "\": the press area \"" + face.name() +
+                                    "\" armed while it waited on frame " + std::to_string(armedOn) +
+                                    " was used on frame " + std::to_string(now));
+}
+
+}  // namespace
+
 Step listen(Target face, PointerEvent event, const std::string& listener, Step action) {
     return [=](const Cue& cue) {
         const Clip clip = face.find(cue);
         clip.showHandCursor();
-        clip.listen(event, listener, [action, cue] { action(cue); });
+        // The root's frames are screens, which keep their listeners; only a clip that waits is held to it.
+        const bool waiting = cue.self != cue.root() && !cue.self.playing();
+        const int armedOn = cue.self.currentFrame();
+        clip.listen(event, listener, [action, cue, waiting, armedOn, clip] {
+            if (waiting) checkStillWaiting(cue, clip, armedOn);
+            action(cue);
+        });
     };
 }
 

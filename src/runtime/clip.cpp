@@ -41,6 +41,7 @@ int Clip::currentFrame() const { return instance_ ? instance_->frame() : 0; }
 bool Clip::playing() const { return *this && instance_->playing; }
 std::string Clip::name() const { return instance_ ? instance_->name : ""; }
 std::string Clip::className() const { return instance_ ? instance_->className : ""; }
+bool Clip::isLive() const { return instance_ && instance_->live; }
 
 Clip Clip::operator[](const std::string& path) const {
     // Waking first matters: a new clip's first script may move it to a frame with other children.

@@ -46,6 +46,8 @@ public:
     bool playing() const;
     std::string name() const;
     std::string className() const;
+    /// Marked by the content as a press area that answers over a span of frames: a dial, a lever.
+    bool isLive() const;
 
     /// The child of that instance name, or with dots a descendant: `"cannon.knot"`.
     Clip operator[](const std::string& path) const;

@@ -36,6 +36,7 @@ std::shared_ptr<Instance> Instance::create(Theatre& theatre, const Slot& slot,
 Instance::Instance(Theatre& theatre, const Slot& slot, std::weak_ptr<Instance> holder)
     : name(slot.name),
       className(slot.className),
+      live(slot.live),
       parent(std::move(holder)),
       theatre_(theatre),
       layer_(slot.load()) {}
@@ -145,13 +146,35 @@ void Instance::runScript() {
         }
         const int frame = frame_;
         runContentActions(frame);
-        if (const auto scripts = theatre_.scripts.find(className); scripts != theatre_.scripts.end())
+        if (const auto scripts = theatre_.scripts.find(className); scripts != theatre_.scripts.end()) {
+            ClassScripts& ours = scripts->second;
             // A script that removes its own clip ends the frame's scripts.
-            for (auto [script, end] = scripts->second.equal_range(frame); script != end && !removed_;
+            for (auto [script, end] = scriptsByFrame(ours).equal_range(frame); script != end && !removed_;
                  ++script)
-                script->second(self);
+                ours.added[script->second].second(self);
+        }
     }
     theatre_.scripting = outer;
+}
+
+const std::multimap<int, size_t>& Instance::scriptsByFrame(ClassScripts& scripts) const {
+    const auto& timeline = layer_.timeline;
+    ClassScripts::Resolved& resolved = scripts.resolved[timeline.get()];
+    if (resolved.timeline.lock() == timeline) return resolved.byFrame;
+    // First seen, or another timeline now lives where a dropped one did.
+    resolved = {timeline, {}};
+    for (size_t i = 0; i < scripts.added.size(); ++i) {
+        const Frame& frame = scripts.added[i].first;
+        if (const int* number = std::get_if<int>(&frame)) {
+            resolved.byFrame.emplace(*number, i);
+        } else if (const auto label = timeline->labels.find(std::get<std::string>(frame));
+                   label != timeline->labels.end()) {
+            resolved.byFrame.emplace(label->second, i);
+        } else {
+            reportMistake("has no label \"" + std::get<std::string>(frame) + "\" for a script");
+        }
+    }
+    return resolved.byFrame;
 }
 
 void Instance::runContentActions(int frame) {

@@ -14,10 +14,22 @@ namespace chinup {
 using Script = std::function<void(const Clip&)>;
 class Audio;
 
+/// The frame scripts of one class, in the order added. A script may name its frame by a label, which
+/// each timeline of the class resolves for itself.
+struct ClassScripts {
+    struct Resolved {
+        std::weak_ptr<const Timeline> timeline;
+        std::multimap<int, size_t> byFrame;  ///< Indices into `added`.
+    };
+
+    std::vector<std::pair<Frame, Script>> added;
+    std::map<const Timeline*, Resolved> resolved = {};
+};
+
 /// What all the clips of one display share.
 struct Theatre {
     Audio& audio;
-    std::map<std::string, std::multimap<int, Script>> scripts = {};  ///< By class, then by frame.
+    std::map<std::string, ClassScripts> scripts = {};  ///< By class.
     std::function<void(const std::string&)> onMistake = {};
     long now = 0;
     Instance* scripting = nullptr;  ///< The clip whose script is innermost on the stack.
@@ -72,6 +84,7 @@ public:
 
     const std::string name;
     const std::string className;
+    const bool live;
     const std::weak_ptr<Instance> parent;
     bool playing = true;
     bool visible = true;
@@ -85,6 +98,7 @@ private:
     void enter(int frame);
     void populate(Layer& layer);
     void runScript();
+    const std::multimap<int, size_t>& scriptsByFrame(ClassScripts& scripts) const;
     void runContentActions(int frame);
     void startNewChildren();
     void reportMistake(const std::string& what) const;

@@ -35,14 +35,21 @@ Player::~Player() {
     display_->remove();
 }
 
-void Player::addScript(const std::string& className, int frame, Script script) {
-    theatre_->scripts[className].emplace(frame, std::move(script));
+void Player::addScript(const std::string& className, const Frame& frame, Script script) {
+    theatre_->scripts[className].added.emplace_back(frame, std::move(script));
 }
 
-std::vector<std::pair<std::string, int>> Player::scriptedClasses() const {
-    std::vector<std::pair<std::string, int>> classes;
-    for (const auto& [className, scripts] : theatre_->scripts)
-        classes.emplace_back(className, scripts.rbegin()->first);
+std::vector<ScriptedClass> Player::scriptedClasses() const {
+    std::vector<ScriptedClass> classes;
+    for (const auto& [className, scripts] : theatre_->scripts) {
+        ScriptedClass& scripted = classes.emplace_back(ScriptedClass{className});
+        for (const auto& [frame, script] : scripts.added) {
+            if (const int* number = std::get_if<int>(&frame))
+                scripted.lastFrame = std::max(scripted.lastFrame, *number);
+            else
+                scripted.labels.insert(std::get<std::string>(frame));
+        }
+    }
     return classes;
 }
 

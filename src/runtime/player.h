@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ struct Timeline;
 
 inline constexpr int ticksPerSecond = 30;
 
+struct ScriptedClass {
+    std::string name;
+    int lastFrame = 0;  ///< The last frame that a script names by number.
+    std::set<std::string> labels = {};
+};
+
 /// The display: owns the tree of clips, moves it through time and routes the pointer to it.
 class Player {
 public:
@@ -26,10 +33,11 @@ public:
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
-    /// Scripts for one frame run in the order added. Add them all before start().
-    void addScript(const std::string& className, int frame, std::function<void(const Clip&)> script);
-    /// The last scripted frame of each class that has scripts.
-    std::vector<std::pair<std::string, int>> scriptedClasses() const;
+    /// Scripts for one frame run in the order added, whether they name it by number or by label. Add
+    /// them all before start().
+    void addScript(const std::string& className, const Frame& frame, std::function<void(const Clip&)> script);
+    /// What each class that has scripts asks of its timelines.
+    std::vector<ScriptedClass> scriptedClasses() const;
 
     /// Tests listen here for orders that can never work, such as a misspelt name or label.
     void onMistake(std::function<void(const std::string&)> report);

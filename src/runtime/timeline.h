@@ -80,6 +80,8 @@ struct Slot {
     std::string name = {};
     std::string className = {};
     std::function<std::shared_ptr<const Timeline>()> load = {};
+    /// A press area that answers on every frame it stands on, not only on the one that armed it.
+    bool live = false;
 };
 
 struct Timeline {

@@ -51,16 +51,34 @@ bool isAttribute(std::string_view name) {
         "points "
         "offset gradientUnits gradientTransform spreadMethod patternUnits patternTransform from "
         "t:name t:class t:frames t:labels t:stop t:goto t:sounds t:on t:keys t:pivot t:path t:heading "
-        "t:loop t:once t:follow t:hit t:through t:with t:each");
+        "t:loop t:once t:follow t:hit t:through t:live t:with t:each");
     return known.contains(name) || isProperty(name) || name.starts_with("xmlns");
 }
 
-std::string readFile(const fs::path& file) {
+/// A file that a document may be made of, opened for reading. Throws ContentError.
+std::ifstream openFile(const fs::path& file) {
+    const auto failure = [&](const std::string& cause) {
+        return ContentError(file.string() + ":1: " + cause);
+    };
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) throw failure("cannot be read");
+    if (const auto size = fs::file_size(file, error); !error && size > largestDocument)
+        throw failure("is larger than " + std::to_string(largestDocument >> 20) + " MB");
     std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw ContentError(file.string() + ":1: cannot be read");
+    if (!stream) throw failure("cannot be read");
+    return stream;
+}
+
+std::string readFile(const fs::path& file) {
     std::ostringstream text;
-    text << stream.rdbuf();
+    text << openFile(file).rdbuf();
     return text.str();
+}
+
+/// Whether `path` is `folder` or lies in it, as the names go.
+bool liesWithin(const fs::path& path, const fs::path& folder) {
+    const fs::path relative = path.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
 }
 
 [[noreturn]] void failIn(const fs::path& file, size_t offset, const std::string& cause) {
@@ -105,13 +123,42 @@ Declarations readDeclarations(std::string_view text) {
     return declarations;
 }
 
-Document::Document(fs::path file, Stylesheet sharedStyles)
-    : file_(std::move(file)), styles_(std::move(sharedStyles)) {
+fs::path locateWithin(const fs::path& folder, const fs::path& from, const std::string& written) {
+    if (fs::path(written).is_absolute())
+        throw BadValue(inQuotes(written) + " is an absolute path: write it from the document's folder");
+    const fs::path path = (from / written).lexically_normal();
+    // The folder itself may be a link, so the real places are compared as well as the names.
+    std::error_code error;
+    const fs::path realFolder = fs::canonical(folder, error);
+    const fs::path realPath = error ? fs::path() : fs::weakly_canonical(path, error);
+    if (error || !liesWithin(path, folder.lexically_normal()) || !liesWithin(realPath, realFolder))
+        throw BadValue(inQuotes(written) + " leads outside the content folder");
+    return path;
+}
+
+Document::Document(fs::path file, const Shelf& shelf) : file_(std::move(file)), styles_(shelf.styles()) {
     const std::string text = readFile(file_);
     const pugi::xml_parse_result parsed = xml_.load_buffer(text.data(), text.size());
     if (!parsed) failAt(parsed.offset, parsed.description());
     if (top().name() != std::string("svg")) fail(top(), "expected <svg>");
+    checkPrologue(std::string_view(text).substr(0, top().offset_debug()), shelf);
     check(top(), 0);
+}
+
+/// What comes before the `<svg>` only dresses the file for other programs, but it too may name no file
+/// outside the content folder.
+void Document::checkPrologue(std::string_view prologue, const Shelf& shelf) const {
+    pugi::xml_document head;
+    head.load_buffer(prologue.data(), prologue.size(), pugi::parse_pi);  // Finds no element, and need not.
+    for (const pugi::xml_node instruction : head.children("xml-stylesheet")) {
+        pugi::xml_document tag;
+        tag.load_string(("<_ " + std::string(instruction.value()) + "/>").c_str());
+        try {
+            shelf.locate(file_.parent_path(), tag.document_element().attribute("href").value());
+        } catch (const BadValue& bad) {
+            failAt(instruction.offset_debug(), bad.what());
+        }
+    }
 }
 
 void Document::check(pugi::xml_node node, int depth) {
@@ -145,14 +192,26 @@ void Document::failAt(ptrdiff_t offset, const std::string& cause) const {
 }
 
 Shelf::Shelf(fs::path folder) : folder_(std::move(folder)) {
-    const fs::path file = folder_ / "style.css";
+    fs::path file = folder_ / "style.css";
+    try {
+        file = locate(folder_, "style.css");
+    } catch (const BadValue& bad) {
+        throw ContentError(file.string() + ":1: " + bad.what());
+    }
     readStyles(readFile(file), file, 0, styles_);
+}
+
+std::shared_ptr<const Document> Shelf::open(const fs::path& from, const std::string& written) {
+    const fs::path file = locate(from, written);
+    if (std::error_code ignored; !fs::is_regular_file(file, ignored))
+        throw BadValue("missing document " + inQuotes(written));
+    return open(file);
 }
 
 std::shared_ptr<const Document> Shelf::open(const fs::path& file) {
     const fs::path plain = file.lexically_normal();
     std::shared_ptr<const Document> document = open_[plain].lock();
-    if (!document) open_[plain] = document = std::make_shared<Document>(plain, styles_);
+    if (!document) open_[plain] = document = std::make_shared<Document>(plain, *this);
     if (const auto kept = std::ranges::find(recent_, document); kept != recent_.end()) recent_.erase(kept);
     recent_.push_back(document);
     if (recent_.size() > documentsKept) recent_.pop_front();
@@ -169,7 +228,7 @@ std::vector<fs::path> documentsIn(const fs::path& folder) {
 }
 
 std::string peekAttribute(const fs::path& file, const char* name) {
-    std::ifstream stream(file);
+    std::ifstream stream = openFile(file);
     for (std::string tag; std::getline(stream, tag, '>');) {
         const size_t open = tag.find("<svg");
         if (open == std::string::npos) continue;

@@ -163,7 +163,7 @@ void ElementReader::readAttributes(Element& element) {
         const std::string_view name = written.name();
         if (name == "id" || name == "t:with" || name == "t:each" || name.starts_with("xmlns")) continue;
         std::string value = fillIn(written.value(), *source.values);
-        if (!value.empty() || name == "t:hit" || name == "t:through")
+        if (!value.empty() || name == "t:hit" || name == "t:through" || name == "t:live")
             element.set({std::string(name), std::move(value)});
     }
     applyStyles(element);
@@ -223,12 +223,7 @@ void ElementReader::handNamesToPlacedClip(Element& use) {
 Source ElementReader::follow(const Source& from, const std::string& address) {
     const size_t hash = address.find('#');
     auto document = from.document;
-    if (hash != 0) {
-        const auto file = from.document->file().parent_path() / address.substr(0, hash);
-        if (std::error_code ignored; !std::filesystem::is_regular_file(file, ignored))
-            throw BadValue("missing document " + inQuotes(address));
-        document = shelf_.open(file);
-    }
+    if (hash != 0) document = shelf_.open(from.document->file().parent_path(), address.substr(0, hash));
     const pugi::xml_node node =
         hash == std::string::npos ? document->top() : document->find(address.substr(hash + 1));
     if (!node) throw BadValue("missing reference " + inQuotes(address));

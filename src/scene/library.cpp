@@ -11,14 +11,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::set<std::string> labelsOf(const Timeline& timeline) {
+    std::set<std::string> labels;
+    for (const auto& [label, frame] : timeline.labels) labels.insert(label);
+    return labels;
+}
+
 void readAllClips(const Timeline& timeline, std::set<std::shared_ptr<const Timeline>>& seen,
-                  std::map<std::string, int>& classes) {
+                  std::map<std::string, Library::ClassShape>& classes) {
     for (const Slot& slot : timeline.slots) {
         if (!slot.load) continue;
         const auto inner = slot.load();
         if (!slot.className.empty()) {
-            int& shortest = classes.try_emplace(slot.className, inner->frameCount).first->second;
-            shortest = std::min(shortest, inner->frameCount);
+            const auto [shape, first] =
+                classes.try_emplace(slot.className, inner->frameCount, labelsOf(*inner));
+            shape->second.frames = std::min(shape->second.frames, inner->frameCount);
+            if (!first)
+                std::erase_if(shape->second.labels,
+                              [&](const auto& label) { return !inner->labels.contains(label); });
         }
         if (seen.insert(inner).second) readAllClips(*inner, seen, classes);
     }
@@ -43,20 +53,28 @@ std::shared_ptr<const Timeline> Library::load(const std::string& address) {
     return TimelineBuilder::outermost(*this, {document, node, std::make_shared<Values>()});
 }
 
-std::map<std::string, int> Library::checkEverything(const std::string& address) {
+std::map<std::string, Library::ClassShape> Library::checkEverything(const std::string& address) {
     std::vector<std::shared_ptr<const Document>> documents;
-    for (const auto& entry : fs::recursive_directory_iterator(shelf_->folder()))
-        if (entry.path().extension() == ".svg") documents.push_back(shelf_->open(entry.path()));
+    for (const auto& entry : fs::recursive_directory_iterator(shelf_->folder())) {
+        if (entry.path().extension() != ".svg") continue;
+        try {
+            // A link among them may lead out of the folder.
+            documents.push_back(
+                shelf_->open(shelf_->folder(), entry.path().lexically_relative(shelf_->folder())));
+        } catch (const BadValue& bad) {
+            throw ContentError(entry.path().string() + ":1: " + bad.what());
+        }
+    }
 
     std::set<std::shared_ptr<const Timeline>> seen;
-    std::map<std::string, int> classes;
+    std::map<std::string, ClassShape> classes;
     readAllClips(*load(address), seen, classes);
     return classes;
 }
 
 bool Library::hasSound(const std::string& asset) const {
     std::error_code ignored;
-    return fs::exists(soundFolder_ / (asset + ".wav"), ignored);
+    return fs::is_regular_file(locateWithin(soundFolder_, soundFolder_, asset + ".wav"), ignored);
 }
 
 }  // namespace chinup

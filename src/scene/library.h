@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "runtime/timeline.h"
@@ -28,10 +29,16 @@ public:
     /// A document by its path from the content folder, or with `#id` one element of it.
     std::shared_ptr<const Timeline> load(const std::string& address);
 
-    /// Parses every document and reads every clip that `address` can ever show.
-    /// Gives the length of the shortest timeline of each clip class found.
-    std::map<std::string, int> checkEverything(const std::string& address);
+    /// What every timeline of one clip class has: the frames of the shortest, and the labels of all.
+    struct ClassShape {
+        int frames;
+        std::set<std::string> labels;
+    };
 
+    /// Parses every document and reads every clip that `address` can ever show, by class.
+    std::map<std::string, ClassShape> checkEverything(const std::string& address);
+
+    /// Throws BadValue if the name leads out of the sound folder.
     bool hasSound(const std::string& asset) const;
 
 private:

@@ -145,10 +145,10 @@ Node TimelineBuilder::place(const Element& element, Context context) {
                      loaded = std::shared_ptr<const Timeline>()]() mutable {
             return loaded ? loaded : loaded = ofClip(library, element, paint);
         };
-        node.slot =
-            addSlot({Slot::Kind::Clip, context.on, element.get("t:name"), element.get("t:class"), load});
+        node.slot = addSlot({Slot::Kind::Clip, context.on, element.get("t:name"), element.get("t:class"),
+                             load, element.has("t:live")});
     } else {
-        for (const char* name : {"t:labels", "t:stop", "t:goto", "t:sounds"})
+        for (const char* name : {"t:labels", "t:stop", "t:goto", "t:sounds", "t:live"})
             if (element.has(name)) throw BadValue(std::string(name) + " belongs on a clip: give it t:frames");
         addContents(element, context, node);
     }
@@ -159,21 +159,27 @@ Node TimelineBuilder::place(const Element& element, Context context) {
 }
 
 void TimelineBuilder::gather(const Element& element, const Context& context, Node& node) {
-    const auto files = documentsIn(element.source.document->file().parent_path() / element.get("from"));
+    Shelf& shelf = *library_.shelf_;
+    const auto folder = shelf.locate(element.source.document->file().parent_path(), element.get("from"));
+    const auto files = documentsIn(folder);
     if (files.empty()) throw BadValue("no documents to gather in " + inQuotes(element.get("from")));
-    for (const std::filesystem::path& file : files) {
-        const std::string frames = peekAttribute(file, "t:on");
-        if (frames.empty()) continue;  // It only holds definitions.
+    for (const std::filesystem::path& found : files) {
+        const std::string name = found.filename().string();
+        std::string frames = peekAttribute(shelf.locate(folder, name), "t:on");
+        // Only a whole document can be said to hold definitions alone: one that cannot be read is a mistake.
+        if (frames.empty()) frames = shelf.open(folder, name)->top().attribute("t:on").value();
+        if (frames.empty()) continue;
 
         Node& layer = node.children.emplace_back();
         try {
             layer.on = context.frames.readSet(frames);
         } catch (const BadValue& bad) {
-            const auto document = library_.shelf_->open(file);
+            const auto document = shelf.open(folder, name);
             document->fail(document->top(), bad.what());
         }
-        const auto load = [&library = library_, file, frames = context.frames, from = element.source] {
-            const auto document = library.shelf_->open(file);
+        const auto load = [&library = library_, folder, name, frames = context.frames,
+                           from = element.source] {
+            const auto document = library.shelf_->open(folder, name);
             Source source = from.blame([&] { return from.leadingTo(document, document->top()); });
             source.values = std::make_shared<Values>();
             Element top = readTop(library, source);

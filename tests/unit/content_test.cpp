@@ -11,19 +11,23 @@ namespace {
 
 TEST(Content, EveryDocumentLoadsAndEveryScriptHasItsFrame) {
     const auto library = openBuiltLibrary();
-    const std::map<std::string, int> framesOfClass = library->checkEverything("root.svg");
+    const auto shapeOfClass = library->checkEverything("root.svg");
 
     // Their pictures are drawn, but no stage places them until episodes 3 to 5.
-    const std::set<std::string> notPlacedYet{"objectbushkey_2892", "objectcarbatteries_3275",
-                                             "brushtextg_2935"};
+    const std::set<std::string> notPlacedYet{"objectcarbatteries_3275"};
     Session session(*library, {});
     session.launch();
-    for (const auto& [className, lastScripted] : session.game().player().scriptedClasses()) {
+    for (const auto& [className, lastScripted, labels] : session.game().player().scriptedClasses()) {
         if (className == "GameRoot" || notPlacedYet.contains(className)) continue;
-        if (!framesOfClass.contains(className))
+        if (!shapeOfClass.contains(className)) {
             ADD_FAILURE() << className << " has scripts but is placed nowhere";
-        else
-            EXPECT_GE(framesOfClass.at(className), lastScripted) << className;
+            continue;
+        }
+        const Library::ClassShape& shape = shapeOfClass.at(className);
+        EXPECT_GE(shape.frames, lastScripted) << className;
+        for (const std::string& label : labels)
+            EXPECT_TRUE(shape.labels.contains(label))
+                << className << " has a script for the missing label " << label;
     }
 }
 

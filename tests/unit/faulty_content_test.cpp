@@ -88,6 +88,111 @@ TEST_F(FaultyContent, IsBlamedOnTheDocumentThatHoldsIt) {
     EXPECT_PRED_FORMAT2(testing::IsSubstring, "circle/screen.svg:2: ", errorIn("<t:gather from='circle'/>"));
 }
 
+/// What goes wrong in loading the folder's `root.svg` and playing its first frame.
+std::string errorOnStage(const std::filesystem::path& contentFolder,
+                         const std::filesystem::path& soundFolder) {
+    try {
+        Library library(contentFolder, soundFolder, makeSvgDrawing);
+        Witness witness;
+        Player(library.load("root.svg"), "root", witness).start();
+    } catch (const ContentError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST_F(FaultyContent, ADocumentThatCannotBeReadIsNeverTakenForOneOfDefinitions) {
+    write("stages/props.svg", "<g id='a'/>");  // Definitions alone, as it should be.
+    write("root.svg", "<t:gather from='stages'/>", "t:frames='3'");
+    EXPECT_EQ(errorOnStage(folder, folder), "no error");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ":1: No document element"},
+        {"a picture of a monkey", ":1: No document element"},
+        {"\x89PNG\r\n\x1a\n", ":3: No document element"},
+        {"<svg t:on='1' view", ":1: Error parsing"},
+        {"<svg t:on='1'>\n<g>", ":2: Start-end tags mismatch"},
+        {"<svg>\n<g id='b'/", ":2: Error parsing"},
+    };
+    for (const auto& [text, cause] : cases) {
+        std::ofstream(folder / "stages/broken.svg") << text;
+        const std::string error = errorOnStage(folder, folder);
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, "stages/broken.svg" + cause, error) << text;
+    }
+}
+
+TEST_F(FaultyContent, NoPathInADocumentLeadsOutOfTheContentFolder) {
+    // As in a build, the game reaches the content through a link.
+    namespace fs = std::filesystem;
+    const fs::path content = folder / "content";
+    const fs::path linked = folder / "linked";
+    fs::create_directories(content);
+    fs::create_directory_symlink(content, linked);
+    std::ofstream(content / "style.css") << ".ink { stroke:#000 }";
+    write("content/stages/good.svg", "<g id='a'/>", "t:on='1'");
+    write("content/sounds/plop.wav", "");
+    write("secret.svg", "<g id='a'/><linearGradient id='b'/>", "t:on='1'");
+    write("secret.wav", "");
+    fs::create_symlink(folder / "secret.svg", content / "shortcut.svg");
+    fs::create_directory_symlink(folder, content / "everything");
+
+    const auto errorIn = [&](const std::string& body, const std::string& prologue = "") {
+        std::ofstream(content / "root.svg") << prologue << "<svg t:frames='10'>\n<g t:frames='10'>\n"
+                                            << body << "\n</g></svg>";
+        return errorOnStage(linked, linked / "sounds");
+    };
+    for (const char* body : {"<use href='stages/good.svg#a'/>", "<use href='stages/../stages/good.svg'/>",
+                             "<t:gather from='stages'/>", "<g t:frames='3' t:sounds='2 plop'/>"})
+        EXPECT_EQ(errorIn(body), "no error") << body;
+    EXPECT_EQ(errorIn("", "<?xml-stylesheet href='style.css'?>\n"), "no error");
+
+    const std::string outside = "leads outside the content folder";
+    const std::pair<std::string, std::string> cases[] = {
+        {"<use href='../secret.svg#a'/>", outside},
+        {"<use href='stages/../../secret.svg#a'/>", outside},
+        {"<use href='../linked/../secret.svg#a'/>", outside},
+        {"<rect fill='url(../secret.svg#b)'/>", outside},
+        {"<use href='shortcut.svg#a'/>", outside},
+        {"<use href='everything/secret.svg#a'/>", outside},
+        {"<use href='" + (folder / "secret.svg").string() + "#a'/>", "absolute path"},
+        {"<use href='" + (content / "stages/good.svg").string() + "#a'/>", "absolute path"},
+        {"<t:gather from='..'/>", outside},
+        {"<t:gather from='everything'/>", outside},
+        {"<g t:frames='3' t:sounds='2 ../../secret'/>", outside},
+    };
+    for (const auto& [body, cause] : cases) {
+        const std::string error = errorIn(body);
+        EXPECT_TRUE(error.find("/root.svg:3: ") != std::string::npos &&
+                    error.find(cause) != std::string::npos)
+            << body << " gives " << error;
+    }
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "root.svg:1: \"../secret.css\" " + outside,
+                        errorIn("", "<?xml-stylesheet href='../secret.css'?>\n"));
+
+    // A gathered document that is a link out of the folder, and a link found among all documents.
+    fs::create_symlink(folder / "secret.svg", content / "stages/leak.svg");
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, outside, errorIn("<t:gather from='stages'/>"));
+    errorIn("");
+    try {
+        Library(linked, linked, makeSvgDrawing).checkEverything("root.svg");
+        ADD_FAILURE() << "the links out were not found";
+    } catch (const ContentError& error) {
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, "shortcut.svg:1: \"shortcut.svg\" " + outside,
+                            error.what());
+    }
+}
+
+TEST_F(FaultyContent, AHugeDocumentOrStylesheetIsAMistake) {
+    const std::string huge(5 << 20, ' ');
+    write("root.svg", "<use href='big.svg'/>", "t:frames='3'");
+    write("big.svg", "<!--" + huge + "-->");
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "big.svg:1: is larger than 4 MB", errorOnStage(folder, folder));
+
+    std::ofstream(folder / "style.css") << "/*" << huge << "*/ .ink { stroke:#000 }";
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "style.css:1: is larger than 4 MB",
+                        errorOnStage(folder, folder));
+}
+
 TEST_F(FaultyContent, AbsurdSizesAreDrawnAndTouchedWithoutHarm) {
     const std::string shape = R"(<rect x="-9" y="-9" width="99" height="99"/>)";
     const auto scaled = [&](const std::string& group, int times) {

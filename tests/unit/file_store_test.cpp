@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <set>
 
 namespace chinup {
 namespace {
@@ -78,6 +79,40 @@ TEST_F(FileStoreTest, AKillAtAnyStepLeavesAWholeValue) {
     }
 }
 
+TEST_F(FileStoreTest, WhatKilledWritesLeftIsClearedAwayAtTheNextStart) {
+    saveInEarlierRun("stage", true);
+    for (Step fatal : {Step::Write, Step::Sync, Step::Rename}) {
+        FileStore store(folder_, [&](Step step) { return step == fatal && std::raise(SIGKILL); });
+        EXPECT_EXIT(save(store, "stage", false), testing::KilledBySignal(SIGKILL), "");
+    }
+    // Only files with names of exactly that shape are the store's own, and only where it keeps its records.
+    const std::set<std::string> others = {"stage",      "notes.abc1234", "stage.abc12", "stage.abc-12",
+                                          "a.b.abc123", ".abc123",       "x.abc123",    "y.abc123"};
+    for (const char* name : {"notes.abc1234", "stage.abc12", "stage.abc-12", "a.b.abc123", ".abc123"})
+        std::ofstream(folder_ / name) << "end\n";
+    fs::create_directories(folder_ / "x.abc123" / "stage.abc123");
+    std::ofstream(home_ / "elsewhere") << "end\n";
+    fs::create_symlink(home_ / "elsewhere", folder_ / "y.abc123");
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+        names.insert(entry.path().filename());
+        fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(2));
+    }
+    ASSERT_EQ(names.size(), others.size() + 3);
+    // One that is being written by another game that runs at the same time.
+    std::ofstream(folder_ / "stage.Zz09aA") << "end\n";
+
+    FileStore store(folder_);
+    names.clear();
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_))
+        names.insert(entry.path().filename());
+    std::set<std::string> expected = others;
+    expected.insert("stage.Zz09aA");
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(store.open("stage").read("done"), true);
+    EXPECT_TRUE(fs::exists(home_ / "elsewhere"));
+}
+
 TEST_F(FileStoreTest, ADamagedFileReadsAsAbsentAndHarmsNoOther) {
     saveInEarlierRun("sound", true);
     std::string whole;
@@ -100,12 +135,15 @@ TEST_F(FileStoreTest, ADamagedFileReadsAsAbsentAndHarmsNoOther) {
 
 TEST_F(FileStoreTest, WithNowhereToSaveItPlaysOnAndSaysSoOnce) {
     std::ofstream(home_ / "not") << "a file where the folder should be";
-    for (const fs::path& folder : {folder_, fs::path()}) {
+    const std::pair<fs::path, std::string> cases[] = {{folder_, "(Not a directory)"}, {{}, "no home folder"}};
+    for (const auto& [folder, cause] : cases) {
         FileStore store(folder);
         testing::internal::CaptureStderr();
         save(store, "first", true);
         save(store, "second", true);
-        EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
+        const std::string warning = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::ranges::count(warning, '\n'), 1);
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, cause, warning);
         EXPECT_EQ(store.open("second").read("done"), true);
     }
 }

@@ -15,7 +15,7 @@ protected:
             for (int frame = 1; frame <= 9; ++frame)
                 on(name, frame, [note = noting(name + std::to_string(frame))](auto&) { note(); });
     }
-    void on(const std::string& className, int frame, std::function<void(const Clip&)> script) {
+    void on(const std::string& className, const Frame& frame, std::function<void(const Clip&)> script) {
         player->addScript(className, frame, std::move(script));
     }
     /// Starts, and forgets the first scripts.
@@ -138,6 +138,21 @@ TEST_F(TimelineTest, TheContentStopsLoopsAndSoundsByItself) {
     clip("a").play();
     EXPECT_EQ(tick(4), "a3 a4 a5 a3 a4");
     EXPECT_EQ(witness.heard, std::vector<std::string>(2, "pop"));
+}
+
+TEST_F(TimelineTest, AScriptMayNameItsFrameByLabelAndKeepsItsPlaceInTheOrder) {
+    load(twoClips);
+    const auto noted = [&](const std::string& word) { return [this, word](auto&) { note(word); }; };
+    on("a", 4, noted("first"));
+    on("a", std::string("late"), noted("late"));
+    on("a", 4, noted("third"));
+    // A label that the class's timeline lacks is a mistake, found when the clip first runs a script.
+    on("b", std::string("late"), noted("never"));
+    player->onMistake([&](auto&) { note("mistake"); });
+    player->start();
+    EXPECT_EQ(takeNotes(), "mistake");
+    EXPECT_EQ(tick(3), "first late third");
+    EXPECT_EQ(tick(5), "first late third");
 }
 
 TEST_F(TimelineTest, AnAbsentChildIsNoMistakeButAnImpossibleOrderIs) {

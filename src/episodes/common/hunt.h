@@ -6,10 +6,17 @@
 namespace chinup {
 
 /// A FindCounter, which each find steps on. A find that lands in the same tick as the last one
-/// pushes it past the goal; it steps back, and the winning steps run again.
+/// pushes it past the goal; it steps back, and the winning steps do not run again.
 void findCounter(Game& game, const std::string& className, int goal, auto... winningSteps) {
     counter(game, className, goal, std::move(winningSteps)...);
     game.clip(className).frame(goal + 2, stop, stepBack);
+}
+
+/// One find of a hunt: a release on it, while nothing is busy, pops it into the counter.
+inline void find(Game& game, const std::string& className, const std::string& counter) {
+    game.clip(className)
+        .frame(1, stop, arm(Release, firstFace, when(isFalse("objectup"), sound("pop"), play)))
+        .frame(2, stop, the(counter).nextFrame());
 }
 
 /// The winning steps that all hunts share. The banner comes up a tick later, so the scene is locked here.

@@ -6,7 +6,7 @@
 
 namespace chinup {
 
-/// True once the current entry holds a wrong key. A keypad's stage clears it, and `objectup`.
+/// True once the current entry holds a wrong key. A keypad's stage clears it.
 inline constexpr const char* wrongKeyPressed = "keypad2numberwrong";
 
 /// What becomes of the input while a display refuses an entry.

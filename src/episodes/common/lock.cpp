@@ -21,4 +21,8 @@ ClipClass lockPiece(Game& game, const Lock& lock, const std::string& className, 
         .frame(frameAfter(rightRest), clear(flag));
 }
 
+void lockPieces(Game& game, const Lock& lock, const std::vector<LockPiece>& pieces) {
+    for (const auto& [className, flag, rightRest] : pieces) lockPiece(game, lock, className, flag, rightRest);
+}
+
 }  // namespace chinup

@@ -26,4 +26,14 @@ inline Lock steppingLock(int positions, std::string sound) {
 ClipClass lockPiece(Game& game, const Lock& lock, const std::string& className, const std::string& flag,
                     int rightRest);
 
+/// One row of a lock's table.
+struct LockPiece {
+    std::string className;
+    std::string flag;
+    int rightRest;
+};
+
+/// Every piece of a lock, from its table.
+void lockPieces(Game& game, const Lock& lock, const std::vector<LockPiece>& pieces);
+
 }  // namespace chinup

@@ -19,10 +19,34 @@ Step win(int happyMood) {
     };
 }
 
+Step once(Step then) {
+    // The flag lives on the clip, so a new visit of the stage starts afresh.
+    return either(self().isTrue("done"), steps(), steps(self().set("done"), std::move(then)));
+}
+
+ClipClass idleProp(Game& game, const std::string& className, const std::string& noise) {
+    return game.clip(className).frame(1, stop).frame(2, sound(noise));
+}
+
 void stepBack(const Cue& cue) { cue.self.prevFrame(); }
 
 void pickup(Game& game, const std::string& className, Step giveItem, PointerEvent event) {
     game.clip(className).frame(1, waitFor(event)).frame(2, stop, std::move(giveItem));
+}
+
+CloseUp::CloseUp(const StageSetup& stage, std::string label, std::string sceneLabel)
+    : view_(stage.subFrame(label)), label_(std::move(label)), sceneLabel_(std::move(sceneLabel)) {
+    stage.subFrame(sceneLabel_);
+}
+
+CloseUp& CloseUp::clears(Names flags) {
+    view_.clears(std::move(flags));
+    return *this;
+}
+
+CloseUp& CloseUp::leftBy(const std::string& backButtonClass, Step first) {
+    backButton(view_.game(), backButtonClass, steps(std::move(first), close()));
+    return *this;
 }
 
 void backButton(Game& game, const std::string& className, Step leave) {

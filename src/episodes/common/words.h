@@ -29,19 +29,47 @@ inline Step waitFor(PointerEvent event, const std::string& face = firstFace) {
 /// Rests on frame 1 until a release sets it going with a sound. Its further frames are the stage's to add.
 ClipClass prop(Game& game, const std::string& className, const std::string& noise);
 
+/// Rests on frame 1 until something else sets it going, with a sound. Its further frames are the stage's to
+/// add.
+ClipClass idleProp(Game& game, const std::string& className, const std::string& noise);
+
 /// For the frame after a final rest: a "play on" too many lands here, and not back on frame 1.
 void stepBack(const Cue& cue);
 
 /// A thing that lies in the scene on frame 1, and is in the bar from frame 2.
 void pickup(Game& game, const std::string& className, Step giveItem, PointerEvent event = Release);
 
-/// A clip that others step on: frame k + 1 shows k, and reaching the goal runs the steps.
+/// Runs the steps the first time its clip enters the frame, and never again while the clip lives:
+/// a goal that is reached twice in one tick is still reached once.
+Step once(Step then);
+
+/// A clip that others step on: frame k + 1 shows k, and reaching the goal runs the steps, once.
 void counter(Game& game, const std::string& className, int goal, auto... atGoal) {
-    game.clip(className).frames(span(1, goal + 1), stop).frame(goal + 1, std::move(atGoal)...);
+    game.clip(className).frames(span(1, goal + 1), stop).frame(goal + 1, once(steps(std::move(atGoal)...)));
 }
 
 /// The way out of a close-up, drawn by `buttons.svg#leave-close-up`. `leave` runs on a click.
 void backButton(Game& game, const std::string& className, Step leave);
+
+/// A close-up of part of a scene, on a further root frame of its stage, and the root frame that
+/// brings the scene back. Both only hold the root, so the scene keeps its state across them.
+class CloseUp {
+public:
+    CloseUp(const StageSetup& stage, std::string label, std::string sceneLabel);
+
+    /// Flags that each visit of the close-up starts afresh, such as a keypad's wrong key.
+    CloseUp& clears(Names flags);
+    /// Its back button, of that class; `first` runs before the scene comes back.
+    CloseUp& leftBy(const std::string& backButtonClass, Step first = steps());
+
+    Step open() const { return root().gotoAndStop(label_); }
+    Step close() const { return root().gotoAndStop(sceneLabel_); }
+
+private:
+    StageSetup view_;
+    std::string label_;
+    std::string sceneLabel_;
+};
 
 // ---- The end of a stage
 

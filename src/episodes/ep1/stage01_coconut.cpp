@@ -15,11 +15,11 @@ void coconutStage(Game& game) {
 
     prop(game, "coconuts_4215", "branchrustle")
         .frame(19, sound("fallin"))
-        .frame(50, set("coconutdown"), waitFor(Release, secondFace))
+        .frame("ready", set("coconutdown"), waitFor(Release, secondFace))
         // Bare hands only bounce off the shell.
         .frame(51, sound("crush"))
         .frame(64, gotoAndPlay("ready"))
-        .frame(65, sound("cutcoco"))
+        .frame("cutcoconut", sound("cutcoco"))
         .frame(115, stop, win(2));
 }
 

@@ -11,12 +11,10 @@ void rocketStage(Game& game) {
     prop(game, "matchbox_4225", "matchboxopen")
         .frame(20, waitFor(Release, secondFace))
         .frame(21, give("match"), stop)
-        .frame(22, sound("match"))
+        .frame("light", sound("match"))
         .frame(49, give("matchlit"), stop);
 
-    game.clip("rocketbody_4231")
-        .frame(1, stop)
-        .frame(2, sound("fuse"))
+    idleProp(game, "rocketbody_4231", "fuse")
         .frame(41, sound("fireworkgo"))
         .frame(95, sound("fireworkgood"))
         .frame(109, stop, win(3));

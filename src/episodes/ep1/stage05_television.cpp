@@ -17,7 +17,7 @@ void televisionStage(Game& game) {
     game.clip("tv_4282")
         .frame(1, stop)
         .frames(span(6, 12), stop)
-        .frame(6, sound("static"), set("tvon"))
+        .frame("on", sound("static"), set("tvon"))
         .frame(12, win(6));
 }
 

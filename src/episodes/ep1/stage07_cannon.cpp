@@ -32,14 +32,11 @@ void cannonStage(Game& game) {
         .frame(41, stop, elevation("cannonhigh"))
         .frame(62, gotoAndStop(1), elevation("cannonlow"));
 
-    game.clip("knotbutton_4328")
-        .frame(1, stop)
-        .frame(2, sound("fuseout"))
-        .frame(39, parent().gotoAndPlay("fire"));
+    idleProp(game, "knotbutton_4328", "fuseout").frame(39, parent().gotoAndPlay("fire"));
 
     game.clip("cannon_4327")
         .frame(1, stop)
-        .frame(2, play, sound("screw"))
+        .frame("load", play, sound("screw"))
         .frame(17, gotoAndStop(1), set("cannonloaded"))
         .frame(44, sound("ak47"))
         .frame(54, stop, the("cannonanimation").play(), set("busy"));

@@ -7,13 +7,13 @@ void jigsawStage(Game& game) {
     const Names upright = numbered("p##", 1, 4);
     stage(game, 1, 9)
         .clears(upright)
-        .watcher("TWKjigsaw", isTrue(upright), win(10), clear("p01"), the("painting").gotoAndStop(2));
+        .watchOnce("TWKjigsaw", isTrue(upright), win(10), clear("p01"), the("painting").gotoAndStop(2));
 
-    const Lock jigsaw = steppingLock(4, "squeak");
-    lockPiece(game, jigsaw, "p01all_4348", "p01", 4);
-    lockPiece(game, jigsaw, "p02all_4351", "p02", 4);
-    lockPiece(game, jigsaw, "p03all_4353", "p03", 3);
-    lockPiece(game, jigsaw, "p04all_4355", "p04", 2);
+    lockPieces(game, steppingLock(4, "squeak"),
+               {{"p01all_4348", "p01", 4},
+                {"p02all_4351", "p02", 4},
+                {"p03all_4353", "p03", 3},
+                {"p04all_4355", "p04", 2}});
 }
 
 }  // namespace chinup::ep1

@@ -37,9 +37,8 @@ void ballrunStage(Game& game) {
         .frame(29, sound("boink"))
         .frame(35, stop, the("puzzleball").play());
 
-    game.clip("puzzleball_4392")
-        .frame(1, stop)
-        .frame(2, sound("rubbingrock"), the("gearbox").gotoAndStop(2))
+    idleProp(game, "puzzleball_4392", "rubbingrock")
+        .frame(2, the("gearbox").gotoAndStop(2))
         .frame(69, the("seasaw").play())
         .frame(102, sound("fallin"))
         .frames({123, 206}, sound("knock"))

@@ -39,9 +39,9 @@ void mapStage(Game& game) {
     }
     buttons.frame(offer, stop);
 
-    game.clip("amovie_4403").frame(1, stop).frame(2, sound("gravel"));
+    idleProp(game, "amovie_4403", "gravel");
     game.clip("question02_4398").frame(1, stop).frame(2, stop, sound("denounce"));
-    game.clip("question01_4400").frame(1, stop).frame(2, sound("announce")).frame(50, stop, win(12));
+    idleProp(game, "question01_4400", "announce").frame(50, stop, win(12));
 }
 
 }  // namespace chinup::ep1

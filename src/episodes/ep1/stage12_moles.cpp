@@ -24,9 +24,7 @@ void molesStage(Game& game) {
         game.clip("moleplay_4431").frame(frame, the("mole" + std::to_string(hole) + "graphic").play());
     }
 
-    game.clip("moleinhole_4416")
-        .frame(1, stop)
-        .frame(2, sound("boink"))
+    idleProp(game, "moleinhole_4416", "boink")
         .frame(7, arm(Press, firstFace, gotoAndPlay("moledead")))
         .frame(48, gotoAndStop(1))
         .frame(56, sound("splat"), sound("break2"))

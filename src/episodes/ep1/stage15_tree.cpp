@@ -26,8 +26,8 @@ void treeStage(Game& game) {
     stage(game, 1, 15)
         .clears("treeinpot")
         .clears(ornamentsHung)
-        .watcher("TWKxmastree", isTrue(ornamentsHung), win(16), clear("ornamentdone01"),
-                 root().gotoAndStop("stage15done"))
+        .watchOnce("TWKxmastree", isTrue(ornamentsHung), win(16), clear("ornamentdone01"),
+                   root().gotoAndStop("stage15done"))
         .handler(drops);
 
     game.clip("pot2_4470").frames({1, 2}, stop).frame(2, sound("branchrustle"), set("treeinpot"));

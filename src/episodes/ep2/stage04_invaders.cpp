@@ -52,7 +52,7 @@ void addWaves(Game& game) {
         .frames({11, 17, 23}, stop, child("ship").gotoAndStop(middleColumn))
         .frame(28, win(20));
     game.clip("level1flash_3681").frame(50, parent().play());
-    game.clip("attacker_3682").frames({1, 2}, stop).frame(2, sound("explosion"), parent().nextFrame());
+    game.clip("attacker_3682").frames({1, 2}, stop).frame("die", sound("explosion"), parent().nextFrame());
 
     const auto schedule = [&](const std::string& className, const std::map<int, int>& columnByFrame) {
         for (const auto& [frame, column] : columnByFrame)
@@ -66,7 +66,7 @@ void addWaves(Game& game) {
 void addShip(Game& game) {
     for (int column = 1; column <= columns; ++column)
         game.clip("shipall_3687").frame(column, setOnly(shipIn(column), shipFlags()), stop);
-    game.clip("baseship_3688").frames({1, 2}, stop).frame(2, set("busy"), sound("explosion"));
+    game.clip("baseship_3688").frames({1, 2}, stop).frame("die", set("busy"), sound("explosion"));
     game.clip("shipexplode_3689").frame(13, stop, startOver());
 }
 
@@ -108,7 +108,7 @@ void invadersStage(Game& game) {
         .frame(20, sound("fallin"))
         .frame(65, waitFor(Release, secondFace))
         .frame(66, stop, give("dollar2"));
-    game.clip("dollaslot_3660").frame(1, stop).frame(2, sound("coinsrattle"));
+    idleProp(game, "dollaslot_3660", "coinsrattle");
     game.clip("cameras_3708").frame(1, waitFor(Release)).frame(2, stop, sound("buttonpress"));
 
     addButtons(game);

@@ -12,10 +12,11 @@ ClipClass tap(Game& game, const std::string& className) {
 
 // The hot tap steams up the mirror and shows a code, which opens the safe behind a picture.
 void bathroomStage(Game& game) {
-    const StageSetup setup = stage(game, 2, 7).clears({"objectup", wrongKeyPressed});
+    const StageSetup setup = stage(game, 2, 7).clears(wrongKeyPressed);
     // The close-up's keypad starts empty, so it must not hold a wrong key of an earlier visit against us.
-    setup.subFrame("t2stage07puzzle").clears(wrongKeyPressed);
-    setup.subFrame("t2stage07continue");
+    const CloseUp safe = CloseUp(setup, "t2stage07puzzle", "t2stage07continue")
+                             .clears(wrongKeyPressed)
+                             .leftBy("BackbuttonallBATHROOM_3841");
 
     tap(game, "tap01_3805").frame(40, stop, the("numbers").play());
     tap(game, "tap02_3802").frame(40, gotoAndStop(1));
@@ -33,7 +34,7 @@ void bathroomStage(Game& game) {
         .frame(1, stop, arm(Release, secondFace, child("screw").play()))
         .frame(74, sound("fallin"))
         .frame(83, sound("crash"))
-        .frame(89, stop, arm(Release, thirdFace, root().gotoAndStop("t2stage07puzzle")))
+        .frame(89, stop, arm(Release, thirdFace, safe.open()))
         .frame(106, sound("lidmove"))
         .frame(115, waitFor(Release, "playnowbutton4"))
         .frame(135, win(3), sound("boink"))
@@ -41,7 +42,6 @@ void bathroomStage(Game& game) {
 
     keypadDisplay(game, "numebrsKEYPADSAFEBathroom_3843", Refusal::LocksInput,
                   steps(the("picture").gotoAndPlay("open"), root().gotoAndStop("t2stage07")));
-    backButton(game, "BackbuttonallBATHROOM_3841", root().gotoAndStop("t2stage07continue"));
 }
 
 }  // namespace chinup::ep2

@@ -5,7 +5,7 @@ namespace chinup::ep2 {
 // A mouse cannot get home across the stream. Bark, a stick and a leaf make it a sailing boat.
 void raftStage(Game& game) {
     stage(game, 2, 8)
-        .clears({"objectup", "barkdone", "stickdone"})
+        .clears({"barkdone", "stickdone"})
         .handler({drop("stick", "bark").when(isTrue("barkdone")).then(gotoAndPlay("stickin")).usesUp(),
                   drop("leaf", "bark").when(isTrue("stickdone")).then(gotoAndPlay("leafin")).usesUp()});
 

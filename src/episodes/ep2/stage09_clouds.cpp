@@ -5,7 +5,6 @@ namespace chinup::ep2 {
 // Eleven rain clouds hang over the park, and each poke sends one packing.
 void cloudsStage(Game& game) {
     stage(game, 2, 9)
-        .clears("objectup")
         .does(the("rain").letPointerThrough())
         .subFrame(game.frameOf("t2stage09") + 1)
         .does(win(5));

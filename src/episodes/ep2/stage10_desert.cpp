@@ -22,15 +22,15 @@ DropRule dig(const std::string& mark, const std::string& dugFlag) {
 void desertStage(Game& game) {
     const StageSetup setup =
         stage(game, 2, 10)
-            .clears({"objectup", "cross01done", "cross02done", "digdone", "chestfound"})
+            .clears({"cross01done", "cross02done", "digdone", "chestfound"})
             .handler({drop("rock", "lock").then(gotoAndPlay("break")).usesUp(), sweep("cross01"),
                       sweep("cross02"), dig("cross01", "digdone"), dig("cross02", "chestfound"),
                       drop("chestkey", "cross02")
                           .when(isTrue("chestfound"))
                           .then(gotoAndPlay("unlock"))
                           .usesUp()});
-    setup.subFrame("t2stage10crate");
-    setup.subFrame("t2stage10return");
+    const CloseUp crate =
+        CloseUp(setup, "t2stage10crate", "t2stage10return").leftBy("BackbuttonallDESERT_3905");
 
     prop(game, "rockall_3885", "branchrustle")
         .frame(10, waitFor(Release, secondFace))
@@ -42,11 +42,10 @@ void desertStage(Game& game) {
         .frame(34, sound("break2"))
         .frame(44, waitFor(Release, secondFace))
         .frame(45, sound("opendoor"))
-        .frame(54, stop, arm(Release, thirdFace, root().gotoAndStop("t2stage10crate")));
+        .frame(54, stop, arm(Release, thirdFace, crate.open()));
 
     pickup(game, "metaldetectorall_3906", give("metaldetector"));
     pickup(game, "spadeall_3908", give("spade"));
-    backButton(game, "BackbuttonallDESERT_3905", root().gotoAndStop("t2stage10return"));
 
     // The mark `cross01`, with the key.
     game.clip("cross2_3903")

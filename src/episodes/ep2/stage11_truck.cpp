@@ -6,7 +6,7 @@ namespace chinup::ep2 {
 void truckStage(Game& game) {
     // A quick hand can keep the pump after the second tyre; there is no third to fill.
     stage(game, 2, 11)
-        .clears({"objectup", "lefttyredone", "righttyredone", "truckbusy"})
+        .clears({"lefttyredone", "righttyredone", "truckbusy"})
         .handler({drop("pintyre", "truck")
                       .when(isFalse({"truckbusy", "righttyredone"}))
                       .then(set("truckbusy"), child("truck").play())
@@ -32,9 +32,7 @@ void truckStage(Game& game) {
         .frame(31, takeAway("pintyre"))
         .frame(60, set("righttyredone"), pumped);
 
-    game.clip("truckbod_3927")
-        .frame(1, stop)
-        .frame(2, sound("truckstart"))
+    idleProp(game, "truckbod_3927", "truckstart")
         .frame(15, either(isFalse("lefttyredone"), scene.gotoAndPlay("14drive"),
                           either(isFalse("righttyredone"), scene.gotoAndPlay("14drive2"),
                                  scene.gotoAndPlay("14drive3"))));

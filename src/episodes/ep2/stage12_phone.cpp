@@ -4,8 +4,7 @@ namespace chinup::ep2 {
 
 namespace {
 
-Step backToHall() { return root().gotoAndStop("t2stage12continue"); }
-Step hangUp() { return steps(the("phoneg").play(), backToHall()); }
+Step putDown() { return the("phoneg").play(); }
 
 void addHidingPlaces(Game& game) {
     prop(game, "drawer2_3948", "opendrawer")
@@ -23,27 +22,27 @@ void addHidingPlaces(Game& game) {
     pickup(game, "cabel_3946", giveNextTick("cord"), Press);
 }
 
-void addPhone(Game& game) {
+void addPhone(Game& game, const CloseUp& call) {
     game.clip("phoneall_3956")
         .frame(1, waitFor(Release))
         .frames({2, 25, 51, 60}, sound("phone"))
         .frame(39, gotoAndStop(1))
-        .frame(50, waitFor(Release, secondFace), sound("phonepickup2"))
-        .frame(59, stop, root().gotoAndStop("t2stagephone"), sound("phonetone"))
+        .frame("cordplace", waitFor(Release, secondFace), sound("phonepickup2"))
+        .frame(59, stop, call.open(), sound("phonetone"))
         .frame(74, either(isFalse("phonedone"), gotoAndStop("cordplace"), stop));
-    backButton(game, "Backbuttonallclownn_3987", hangUp());
 }
 
 // Nine keys in a row, each a digit of the clown's number, put the call through.
-void addDial(Game& game) {
+void addDial(Game& game, const CloseUp& call) {
+    const Step hangUp = steps(putDown(), call.close());
     game.clip("phonenumbers_3988")
         .frame(1, stop)
-        .frames(span(2, 9), stop, when(isTrue("wrongdial"), hangUp()))
-        .frame(10, either(isFalse("wrongdial"), gotoAndPlay("done"), steps(stop, hangUp())))
+        .frames(span(2, 9), stop, when(isTrue("wrongdial"), hangUp))
+        .frame(10, either(isFalse("wrongdial"), gotoAndPlay("done"), steps(stop, hangUp)))
         .frame(46, sound("phonering"))
         .frame(84, sound("phonepickup2"))
         .frame(117, sound("phonevoice"))
-        .frame(152, the("bell").play(), the("clown").play(), backToHall());
+        .frame(152, the("bell").play(), the("clown").play(), call.close());
 
     for (const auto& [className, digit] : {std::pair{"playbuttonphone0_4014", "zero"},
                                            {"playbuttonphone2_4016", "two"},
@@ -60,15 +59,15 @@ void addDial(Game& game) {
 }
 
 void addDoor(Game& game) {
-    game.clip("bellall_3953").frame(1, stop).frame(2, sound("doorbell")).frame(43, gotoAndStop(1));
+    idleProp(game, "bellall_3953", "doorbell").frame(43, gotoAndStop(1));
     game.clip("Clownon_off_3964").frame(1, stop).frame(2, stop, set("clowndone"));
 
     game.clip("door2_3981")
         .frame(1, waitFor(Release))
         .frames({2, 148}, sound("rattle"))
         .frame(13, gotoAndStop(1))
-        .frame(22, play, sound("unlock"))
-        .frame(30, waitFor(Release, secondFace))
+        .frame("unlock", play, sound("unlock"))
+        .frame("door", waitFor(Release, secondFace))
         .frame(33, sound("opendoor"))
         .frame(58, when(isTrue("clowndone"), gotoAndPlay("done")))
         .frame(66, sound("doorclose"))
@@ -81,15 +80,16 @@ void addDoor(Game& game) {
 // Plug in the telephone, ring the clown on the poster, and unlock the door to let him in.
 void phoneStage(Game& game) {
     const StageSetup setup = stage(game, 2, 12)
-                                 .clears({"objectup", "phonedone", "wrongdial", "clowndone"})
+                                 .clears({"phonedone", "wrongdial", "clowndone"})
                                  .handler({drop("clownkey", "door").then(gotoAndStop("unlock")).usesUp(),
                                            drop("cord", "phoneg").then(gotoAndStop("cordplace")).usesUp()});
-    setup.subFrame("t2stagephone").clears("wrongdial");
-    setup.subFrame("t2stage12continue");
+    const CloseUp call = CloseUp(setup, "t2stagephone", "t2stage12continue")
+                             .clears("wrongdial")
+                             .leftBy("Backbuttonallclownn_3987", putDown());
 
     addHidingPlaces(game);
-    addPhone(game);
-    addDial(game);
+    addPhone(game, call);
+    addDial(game, call);
     addDoor(game);
 }
 

@@ -4,7 +4,7 @@ namespace chinup::ep2 {
 
 // Find the thirty marbles; two lie behind the rock. The night-light of black marbles is only a toy.
 void marblesStage(Game& game) {
-    stage(game, 2, 13).clears("objectup").handler({drop("candlemarble", "marbleblack1").then(play).usesUp()});
+    stage(game, 2, 13).handler({drop("candlemarble", "marbleblack1").then(play).usesUp()});
 
     game.clip("marbleall_4020")
         .frame(1, waitFor(Release))

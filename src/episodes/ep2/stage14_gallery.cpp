@@ -1,36 +1,28 @@
-#include "episodes/common/words.h"
+#include "episodes/common/gallery.h"
 
 namespace chinup::ep2 {
 
 // Take the cork rifle and hit twenty of the targets that flip up in the toy town's windows.
 void galleryStage(Game& game) {
-    const Target rifle = the("rifleonscreen");
-    const Step shoot = when(notBusy() && isFalse("ammoout"), rifle.play());
+    const Gallery town{.loaded = isFalse("ammoout")};
 
     stage(game, 2, 14)
-        .clears("objectup")
         .sets("ammoout")
-        .does(listen(the("shootback"), Release, "Shootback", shoot),
-              listen(the("buildings"), Release, "Buildings", shoot));
+        .does(town.missesOn(the("shootback"), Release, "Shootback"),
+              town.missesOn(the("buildings"), Release, "Buildings"));
 
-    pickup(game, "rifleall2_4068", steps(the("buildings").play(), rifle.gotoAndStop(2), clear("ammoout")));
+    pickup(game, "rifleall2_4068", steps(the("buildings").play(), town.gun.gotoAndStop(2), clear("ammoout")));
+    town.gunClass(game, "targetcursor2_4069");
 
-    game.clip("Scenetargetsshoot_4031").frame(1, stop).frame(2, stop, sound("midbeep"));
+    idleProp(game, "Scenetargetsshoot_4031", "midbeep").frame(2, stop);
 
-    game.clip("targetcursor2_4069")
-        .frames(span(1, 2), stop)
-        .frame(3, sound("gun"))
-        .frame(9, gotoAndStop(2))
-        .frame(20, stop);
-
-    game.clip("targetsmash_4035")
-        .frame(1, stop, arm(Press, firstFace, when(isFalse("ammoout"), rifle.play(), play)))
-        .frame(2, stop, the("targethit").play(), the("ammo").play());
+    // Hit, a target steps the counter on, so that two hits in one tick count two.
+    town.target(game, "targetsmash_4035").frame(2, stop, the("targethit").nextFrame(), the("ammo").play());
 
     // The heap of corks goes down, but never runs out.
     game.clip("ammo_4067").frames(span(1, 5), stop).frame(6, stepBack);
 
-    counter(game, "targethit_4066", 20, win(10), rifle.gotoAndPlay("out"));
+    town.hitCounter(game, "targethit_4066", 20, win(10));
 }
 
 }  // namespace chinup::ep2

@@ -8,10 +8,9 @@ void suitcaseStage(Game& game) {
     const Names tiles = numbered("app##", 1, 9);
 
     stage(game, 2, 15)
-        .clears("objectup")
         .clears(rings)
         .clears(tiles)
-        .watcher("TWKPuzzleSuitcase", isTrue(tiles), win(11), clear("app01"), the("holiday").gotoAndStop(2))
+        .watchOnce("TWKPuzzleSuitcase", isTrue(tiles), win(11), clear("app01"), the("holiday").gotoAndStop(2))
         .handler({drop("crowbar", "doorg").then(gotoAndPlay("break")).usesUp()});
 
     pickup(game, "Crowbarpickup_4106", giveNextTick("crowbar"));
@@ -32,16 +31,17 @@ void suitcaseStage(Game& game) {
 
     game.clip("shopdoorall_4107").frames({1, 51}, stop).frame(2, sound("unlock"));
 
-    const Lock tile = steppingLock(4, "screw");
-    lockPiece(game, tile, "puzzle01_4071", "app01", 2);
-    lockPiece(game, tile, "puzzle02_4074", "app02", 4);
-    lockPiece(game, tile, "puzlle03_4076", "app03", 3);
-    lockPiece(game, tile, "puzzle04_4078", "app04", 2);
-    lockPiece(game, tile, "puzzle05_4080", "app05", 4);
-    lockPiece(game, tile, "puzzle06_4082", "app06", 4);
-    lockPiece(game, tile, "puzzle07_4084", "app07", 2);
-    lockPiece(game, tile, "puzzle08a_4087", "app08", 4);
-    lockPiece(game, tile, "puzzle09_4089", "app09", 2);
+    // Each tile of the picture starts a quarter or a half turn short of upright: a dozen taps in all.
+    lockPieces(game, steppingLock(4, "screw"),
+               {{"puzzle01_4071", "app01", 2},
+                {"puzzle02_4074", "app02", 3},
+                {"puzlle03_4076", "app03", 2},
+                {"puzzle04_4078", "app04", 3},
+                {"puzzle05_4080", "app05", 2},
+                {"puzzle06_4082", "app06", 2},
+                {"puzzle07_4084", "app07", 2},
+                {"puzzle08a_4087", "app08", 3},
+                {"puzzle09_4089", "app09", 2}});
 }
 
 }  // namespace chinup::ep2

@@ -6,9 +6,7 @@ namespace {
 void addEggs(Game& game) {
     game.clip("findall100_4198").frame(2, sound("gong")).frame(76, stop);
 
-    game.clip("eastereggall01_4120")
-        .frame(1, stop, arm(Release, firstFace, when(isFalse("objectup"), sound("pop"), play)))
-        .frame(2, stop, the("chickentext").nextFrame());
+    find(game, "eastereggall01_4120", "chickentext");
 
     findCounter(game, "EGGStext_4183", 100, saveStage, celebrateHunt(16), takeAway("windowrock"));
 }
@@ -37,31 +35,17 @@ void addWindows(Game& game) {
     game.clip("windowglass2_4141").frames({1, 21}, stop).frame(2, sound("glassbreak")).frame(22, stepBack);
 }
 
-void addBox(Game& game) {
+void addBox(Game& game, const CloseUp& box) {
     game.clip("boxkey_4186")
-        .frame(1, stop, arm(Release, firstFace, root().gotoAndStop("twk2boxpuzzle")))
+        .frame(1, stop, arm(Release, firstFace, box.open()))
         .frame(2, sound("unlock"))
         .frame(20, stop);
 
-    const struct {
-        const char* className;
-        const char* flag;
-        int right;
-    } buttons[] = {
-        {"buttonallfinal_4201", "boxpuzzlefinal01", 2},
-        {"buttonallfinal2_4208", "boxpuzzlefinal02", 1},
-        {"buttonallfinal3_4209", "boxpuzzlefinal03", 4},
-        {"buttonallfinal4_4210", "boxpuzzlefinal04", 3},
-    };
-    for (const auto& [className, flag, right] : buttons) {
-        game.clip(className)
-            .frames(span(1, 4), stop)
-            .frame(1, arm(Release, firstFace, sound("screw"), play))
-            .frame(right, set(flag))
-            .frame(right % 4 + 1, clear(flag));
-    }
-
-    backButton(game, "Backbuttonalltwkstage16_4200", root().gotoAndStop("t2stage16continue"));
+    lockPieces(game, steppingLock(4, "screw"),
+               {{"buttonallfinal_4201", "boxpuzzlefinal01", 2},
+                {"buttonallfinal2_4208", "boxpuzzlefinal02", 1},
+                {"buttonallfinal3_4209", "boxpuzzlefinal03", 4},
+                {"buttonallfinal4_4210", "boxpuzzlefinal04", 3}});
 }
 
 void addCloset(Game& game) {
@@ -87,18 +71,18 @@ void egghuntStage(Game& game) {
 
     const StageSetup house =
         stage(game, 2, 16)
-            .clears({"objectup", "boxpuzzlefinal01", "boxpuzzlefinal03", "boxpuzzlefinal04"})
+            .clears({"boxpuzzlefinal01", "boxpuzzlefinal03", "boxpuzzlefinal04"})
             .sets("boxpuzzlefinal02")
             .watcher("TWKFinalBox", isTrue(numbered("boxpuzzlefinal##", 1, 4)), clear("boxpuzzlefinal04"),
                      the("box").play(), root().gotoAndStop("t2stage16continue"))
             .handler(drops);
-    house.subFrame("twk2boxpuzzle");
-    house.subFrame("t2stage16continue");
+    const CloseUp box =
+        CloseUp(house, "twk2boxpuzzle", "t2stage16continue").leftBy("Backbuttonalltwkstage16_4200");
 
     addEggs(game);
     addHidingPlaces(game);
     addWindows(game);
-    addBox(game);
+    addBox(game, box);
     addCloset(game);
 }
 

@@ -11,17 +11,15 @@ void shedStage(Game& game) {
             drop("shedsaw", "tree").then(gotoAndPlay("saw")).usesUp(),
         });
 
-    game.clip("snowall_3336").frame(1, waitFor(Release)).frame(2, sound("snowthump")).frame(20, stop);
+    prop(game, "snowall_3336", "snowthump").frame(20, stop);
     pickup(game, "rockpicup_3341", give("shedrock"));
 
     prop(game, "shed_3313", "rattle").frame(11, gotoAndStop(1)).frame(46, stop);
-    // The glass-break clip rests whole on frame 1 until the rock sends it on.
-    game.clip("windowbreak_3316").frame(1, stop).frame(2, sound("glassbreak")).frame(41, stop);
+    // The window is the glass-break clip itself, whole on frame 1 until the rock sends it on.
+    idleProp(game, "windowbreak_3316", "glassbreak").frame(41, stop);
     game.clip("sawpickup_3328").frame(1, waitFor(Release)).frame(9, give("shedsaw"), stop);
 
-    game.clip("treeg_3298")
-        .frame(1, stop)
-        .frame(2, sound("sawing"))
+    idleProp(game, "treeg_3298", "sawing")
         .frame(137, sound("crackingshort"))
         .frame(195, sound("crash"), the("shed").gotoAndPlay("break"))
         .frame(199, sound("opendoor"))
