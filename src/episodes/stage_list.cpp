@@ -58,7 +58,10 @@ void addStages(Game& game) {
     STAGE(totemStage);
     STAGE(craneStage);
     STAGE(flyStage);
+    STAGE(piggybankStage);
     STAGE(tombStage);
+    STAGE(hostagesStage);
+    STAGE(batteriesStage);
     STAGE(trainStage);
     STAGE(shedStage);
 }
