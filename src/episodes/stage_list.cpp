@@ -62,6 +62,8 @@ void addStages(Game& game) {
     STAGE(tombStage);
     STAGE(hostagesStage);
     STAGE(batteriesStage);
+    STAGE(trainStage);
+    STAGE(shedStage);
     STAGE(computerStage);
 }
 }  // namespace ep3
