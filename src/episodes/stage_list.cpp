@@ -64,6 +64,7 @@ void addStages(Game& game) {
     STAGE(batteriesStage);
     STAGE(trainStage);
     STAGE(shedStage);
+    STAGE(computerStage);
     STAGE(popcornStage);
 }
 }  // namespace ep3
