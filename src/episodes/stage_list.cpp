@@ -68,4 +68,10 @@ void addStages(Game& game) {
 }
 }  // namespace ep3
 
+namespace ep4 {
+void addStages(Game& game) {
+    STAGE(crossingStage);
+}
+}  // namespace ep4
+
 }  // namespace chinup
