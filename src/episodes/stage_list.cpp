@@ -71,6 +71,7 @@ void addStages(Game& game) {
 namespace ep4 {
 void addStages(Game& game) {
     STAGE(crossingStage);
+    STAGE(leavesStage);
 }
 }  // namespace ep4
 
