@@ -69,4 +69,11 @@ void addStages(Game& game) {
 }
 }  // namespace ep3
 
+namespace ep4 {
+void addStages(Game& game) {
+    STAGE(crossingStage);
+    STAGE(leavesStage);
+}
+}  // namespace ep4
+
 }  // namespace chinup
