@@ -73,6 +73,7 @@ namespace ep4 {
 void addStages(Game& game) {
     STAGE(crossingStage);
     STAGE(leavesStage);
+    STAGE(scarecrowStage);
 }
 }  // namespace ep4
 
