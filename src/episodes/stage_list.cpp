@@ -72,6 +72,7 @@ namespace ep4 {
 void addStages(Game& game) {
     STAGE(crossingStage);
     STAGE(leavesStage);
+    STAGE(cottageStage);
 }
 }  // namespace ep4
 
