@@ -58,6 +58,7 @@ void addStages(Game& game) {
     STAGE(craneStage);
     STAGE(flyStage);
     STAGE(tombStage);
+    STAGE(bellhuntStage);
 }
 }  // namespace ep3
 
