@@ -53,11 +53,15 @@ namespace ep3 {
 void addStages(Game& game) {
     STAGE(palmStage);
     STAGE(dollsStage);
+    STAGE(woodStage);
     STAGE(doorStage);
     STAGE(totemStage);
     STAGE(craneStage);
     STAGE(flyStage);
+    STAGE(piggybankStage);
     STAGE(tombStage);
+    STAGE(hostagesStage);
+    STAGE(batteriesStage);
     STAGE(bellhuntStage);
 }
 }  // namespace ep3

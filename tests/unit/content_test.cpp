@@ -13,12 +13,10 @@ TEST(Content, EveryDocumentLoadsAndEveryScriptHasItsFrame) {
     const auto library = openBuiltLibrary();
     const auto shapeOfClass = library->checkEverything("root.svg");
 
-    // Their pictures are drawn, but no stage places them until episodes 3 to 5.
-    const std::set<std::string> notPlacedYet{"objectcarbatteries_3275"};
     Session session(*library, {});
     session.launch();
     for (const auto& [className, lastScripted, labels] : session.game().player().scriptedClasses()) {
-        if (className == "GameRoot" || notPlacedYet.contains(className)) continue;
+        if (className == "GameRoot") continue;
         if (!shapeOfClass.contains(className)) {
             ADD_FAILURE() << className << " has scripts but is placed nowhere";
             continue;

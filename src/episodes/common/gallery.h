@@ -10,6 +10,8 @@ struct Gallery {
     /// Whether a shot can be fired now, besides nothing being busy.
     Condition loaded;
     Target gun = the("rifleonscreen");
+    /// How many frames a shot shows for. A quick one keeps up with a child who taps fast.
+    int shotFrames = 6;
 
     /// The gun shows a shot, if it is loaded and nothing is busy.
     Step shoot() const { return when(notBusy() && loaded, gun.play()); }
@@ -18,14 +20,14 @@ struct Gallery {
         return listen(std::move(area), event, handler, shoot());
     }
 
-    /// The gun's frames: it waits raised on frame 2, shows a shot from frame 3 and is back on 9.
-    /// Lowered, from its label "out", it rests on frame 20.
+    /// The gun's frames: it waits raised on frame 2, shows a shot from frame 3 and is back on 2 after
+    /// `shotFrames`. Lowered, from its label "out", it rests on frame 20.
     ClipClass gunClass(Game& game, const std::string& className, Step onRaising = steps()) const {
         return game.clip(className)
             .frame(1, stop)
             .frame(2, stop, std::move(onRaising))
             .frame(3, sound("gun"))
-            .frame(9, gotoAndStop(2))
+            .frame(3 + shotFrames, gotoAndStop(2))
             .frame(20, stop);
     }
 

@@ -17,8 +17,8 @@ void doorStage(Game& game) {
     pickup(game, "keypickup_2850", give("bushkey"));
 
     // Five blows; the pick comes back after each but the last, which splits the boulder open.
-    ClipClass rock = game.clip("rockbreak_2876").frame(1, stop);
-    for (const int blow : {2, 20, 40, 59, 78}) rock.frame(blow, sound("crush"));
+    ClipClass rock = idleProp(game, "rockbreak_2876", "crush");
+    for (const int blow : {20, 40, 59, 78}) rock.frame(blow, sound("crush"));
     for (const int rest : {19, 39, 58, 77}) rock.frame(rest, stop, give("pick"));
     rock.frame(95, stop);
 
@@ -30,10 +30,7 @@ void doorStage(Game& game) {
     prop(game, "rock02turn_2868", "crush").frame(42, stop);
 
     // The clippers leave with the win, also from the hand that still holds them.
-    game.clip("door_2842")
-        .frame(1, stop)
-        .frame(2, sound("unlock"))
-        .frame(30, stop, win(5), takeAwayForGood("clippers"));
+    idleProp(game, "door_2842", "unlock").frame(30, stop, win(5), takeAwayForGood("clippers"));
 }
 
 }  // namespace chinup::ep3

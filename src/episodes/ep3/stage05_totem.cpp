@@ -30,12 +30,11 @@ struct Paint {
     const char* colour;  ///< The label of its frame, on each part and on the paper.
     const char* flag;    ///< True while the brush carries it.
     const char* pot;
-    int frame;  ///< The frame of each part that shows it.
 };
-constexpr Paint paints[] = {{"red", "totembrushred", "redpaint", 10},
-                            {"blue", "totembrushblue", "bluepaint", 20},
-                            {"green", "totembrushgreen", "greenpaint", 30},
-                            {"yellow", "totembrushyellow", "yellowpaint", 40}};
+constexpr Paint paints[] = {{"red", "totembrushred", "redpaint"},
+                            {"blue", "totembrushblue", "bluepaint"},
+                            {"green", "totembrushgreen", "greenpaint"},
+                            {"yellow", "totembrushyellow", "yellowpaint"}};
 
 Names paintFlags() {
     Names flags;
@@ -55,7 +54,7 @@ void addTotemPart(Game& game, const TotemPart& part) {
     Step takePaint = stop;
     for (const Paint& paint : paints) {
         takePaint = steps(std::move(takePaint), when(isTrue(paint.flag), gotoAndStop(paint.colour)));
-        clip.frame(paint.frame, stop, set(part.doneFlag, std::string(paint.colour) == part.colour));
+        clip.frame(paint.colour, stop, set(part.doneFlag, std::string(paint.colour) == part.colour));
     }
     clip.frame(2, std::move(takePaint));
 }
@@ -71,12 +70,12 @@ void totemStage(Game& game) {
     for (const TotemPart& part : totem)
         rules.push_back(drop("brushtotem", part.name).then(gotoAndPlay(1)).keeps());
 
-    // The brush leaves with the win, also from the hand that still holds it.
+    // The brush leaves with the win, also from the hand that still holds it, and the fireworks go up.
     stage(game, 3, 5)
         .clears(paintFlags())
         .clears(doneFlags())
-        .watcher("TWKTotemDone", isTrue(doneFlags()), clear("totembottomdone"), takeAwayForGood("brushtotem"),
-                 win(6))
+        .watchOnce("TWKTotemDone", isTrue(doneFlags()), clear("totembottomdone"),
+                   takeAwayForGood("brushtotem"), win(6), the("fireworks").play())
         .handler(std::move(rules));
 
     for (const TotemPart& part : totem) addTotemPart(game, part);

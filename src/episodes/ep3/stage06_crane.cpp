@@ -68,8 +68,8 @@ void craneStage(Game& game) {
     stage(game, 3, 6)
         .clears(brokenBuildings)
         .clears({"wreckerlow", "wreckermid", "wreckerhigh"})
-        .watcher("TWKBuidlingDone", isTrue(brokenBuildings), root().gotoAndStop("t3stage06done"), set("busy"),
-                 clear("building03done"))
+        .watchOnce("TWKBuidlingDone", isTrue(brokenBuildings), root().gotoAndStop("t3stage06done"),
+                   set("busy"), clear("building03done"))
         .subFrame("t3stage06done");
 
     addCrane(game);

@@ -10,7 +10,7 @@ void addCups(Game& game) {
         .frame(2, the("keys").nextFrame())
         .frame(13, sound("knock"), when(isTrue("cupsknocked") && isFalse("keyout"), gotoAndPlay("keyout")))
         .frames({30, 68}, stop)
-        .frame(50, set("keyout"))
+        .frame("keyout", set("keyout"))
         .frame(53, sound("ding"));
 
     counter(game, "keys_3029", 7, set("cupsknocked"));

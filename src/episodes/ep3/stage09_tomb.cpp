@@ -1,26 +1,20 @@
-#include <array>
-
 #include "episodes/common/words.h"
 
 namespace chinup::ep3 {
-namespace {
-
-/// The face that each stone must show, in order: the signs carved over the door, as the scene draws
-/// them from the same list.
-constexpr std::array rightFaces{3, 1, 4, 2, 4, 2};
-constexpr std::array blockNumbers{3082, 3085, 3086, 3087, 3088, 3089};
-
-}  // namespace
 
 // Turn the six stones in front of the old bell-founder's vault to the signs over its door, then pull
 // the lever: the door grinds open on his last and biggest bell.
 void tombStage(Game& game) {
-    const Lock stone = steppingLock(4, "lightswitch");
+    // Each stone's right face is the sign above it, as the scene draws them from the same list:
+    // star, flake, moon, bell, moon, bell.
+    lockPieces(game, steppingLock(4, "lightswitch"),
+               {{"blockpuzzle01_3082", "puzzlebit01", 3},
+                {"blockpuzzle02_3085", "puzzlebit02", 1},
+                {"blockpuzzle03_3086", "puzzlebit03", 4},
+                {"blockpuzzle04_3087", "puzzlebit04", 2},
+                {"blockpuzzle05_3088", "puzzlebit05", 4},
+                {"blockpuzzle06_3089", "puzzlebit06", 2}});
     const Names right = numbered("puzzlebit##", 1, 6);
-    for (int n = 1; n <= 6; ++n) {
-        lockPiece(game, stone, numbered("blockpuzzle##_", n) + std::to_string(blockNumbers[n - 1]),
-                  right[n - 1], rightFaces[n - 1]);
-    }
 
     stage(game, 3, 9).clears(right);
 
