@@ -1,6 +1,8 @@
-; A cold-cupboard door unsticks from its seal with a suck and swings open on a dull hinge.
-Effect 0.8, 0.12, -1
-Air 0, 0.16, -4, "0 1 .2 0", "700 2400", 2
-Strike 0.02, -3, giPlastic, 420, 0.05
-Thud 0.03, -8, 140, 0.1
-Creak 0.16, 0.5, -9, "0 .7 1 .6 0", "60 140 220 180", 520
+; The fridge door comes unstuck from its seal with a soft suck, the bottles in the door clink, and the
+; cold motor hums on.
+Effect 1, 0.12, -2
+Thud 0, -8, 140, 0.1
+Air 0.02, 0.22, -6, "0 1 .4 0", "1800 600", 2
+Scatter 0.16, 0.3, -6, "1 .5 .2", 5, giGlass, 1900, 3400, 0.12
+Tone 0.1, 0.85, -16, "0 .8 1 .8 0", "98 100 100", giReedy, 4, 0.05
+Air 0.25, 0.7, -22, "0 1 .6 0", "3200 2600", 3

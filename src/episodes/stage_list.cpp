@@ -62,6 +62,10 @@ void addStages(Game& game) {
     STAGE(tombStage);
     STAGE(hostagesStage);
     STAGE(batteriesStage);
+    STAGE(trainStage);
+    STAGE(shedStage);
+    STAGE(computerStage);
+    STAGE(popcornStage);
     STAGE(bellhuntStage);
 }
 }  // namespace ep3
