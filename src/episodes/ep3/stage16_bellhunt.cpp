@@ -97,8 +97,9 @@ void addClosetAndLamp(Game& game) {
 
 }  // namespace
 
-// The last house of the village: eighty bells are hidden about its room, behind boards, pictures,
-// a sliding cabinet and a ceiling that the lamp has cracked. Each item opens the way to the next.
+// The last house of the village: its bells are hidden all about the room, behind boards, pictures,
+// a sliding cabinet and a ceiling that the lamp has cracked, and eighty of them end the episode. Each
+// item opens the way to the next.
 void bellhuntStage(Game& game) {
     stage(game, 3, 16)
         .clears({"lamppulled", "object_fireknobup", "object_woodcrowbarup", "object_screwcoinup",
