@@ -64,7 +64,9 @@ void addStages(Game& game) {
     STAGE(batteriesStage);
     STAGE(trainStage);
     STAGE(shedStage);
+    STAGE(computerStage);
     STAGE(popcornStage);
+    STAGE(bellhuntStage);
 }
 }  // namespace ep3
 
