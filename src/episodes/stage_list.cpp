@@ -66,6 +66,7 @@ void addStages(Game& game) {
     STAGE(shedStage);
     STAGE(computerStage);
     STAGE(popcornStage);
+    STAGE(bellhuntStage);
 }
 }  // namespace ep3
 
@@ -73,6 +74,7 @@ namespace ep4 {
 void addStages(Game& game) {
     STAGE(crossingStage);
     STAGE(leavesStage);
+    STAGE(cottageStage);
     STAGE(scarecrowStage);
 }
 }  // namespace ep4

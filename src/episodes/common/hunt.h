@@ -19,6 +19,16 @@ inline void find(Game& game, const std::string& className, const std::string& co
         .frame(2, stop, the(counter).nextFrame());
 }
 
+/// A hiding place of a hunt: it opens at a release, with its noise, and rests open on frame `open`.
+struct HidingPlace {
+    const char* className;
+    const char* noise;
+    int open;
+};
+inline void hidingPlaces(Game& game, std::initializer_list<HidingPlace> places) {
+    for (const auto& [className, noise, open] : places) prop(game, className, noise).frame(open, stop);
+}
+
 /// The winning steps that all hunts share. The banner comes up a tick later, so the scene is locked here.
 inline Step celebrateHunt(int happyMood) {
     return steps(finalBanner().play(), set("busy"), monkeyMood().gotoAndPlay(happyMood));

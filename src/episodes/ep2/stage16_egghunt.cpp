@@ -12,18 +12,17 @@ void addEggs(Game& game) {
 }
 
 void addHidingPlaces(Game& game) {
-    const struct {
-        const char* className;
-        const char* noise;
-        int open;
-    } places[] = {
-        {"coatall_4125", "curtains", 30},        {"curtainsall2_4197", "curtains", 34},
-        {"cupall2_4158", "fallin", 34},          {"cupboardoorall2_4152", "screw", 21},
-        {"cabinetdoorall_4165", "opendoor", 19}, {"boxall_4161", "fallin", 35},
-        {"topstairs_4176", "screech", 40},       {"cacrpetall_4170", "fallin", 47},
-        {"drawall_4190", "opendrawer", 31},
-    };
-    for (const auto& [className, noise, open] : places) prop(game, className, noise).frame(open, stop);
+    hidingPlaces(game, {
+                           {"coatall_4125", "curtains", 30},
+                           {"curtainsall2_4197", "curtains", 34},
+                           {"cupall2_4158", "fallin", 34},
+                           {"cupboardoorall2_4152", "screw", 21},
+                           {"cabinetdoorall_4165", "opendoor", 19},
+                           {"boxall_4161", "fallin", 35},
+                           {"topstairs_4176", "screech", 40},
+                           {"cacrpetall_4170", "fallin", 47},
+                           {"drawall_4190", "opendrawer", 31},
+                       });
 
     // There is a trapdoor under the carpet, and the drawer shuts again.
     game.clip("cacrpetall_4170").frame(25, waitFor(Release, secondFace)).frame(26, sound("opendoor"));
