@@ -76,6 +76,7 @@ void addStages(Game& game) {
     STAGE(leavesStage);
     STAGE(cottageStage);
     STAGE(scarecrowStage);
+    STAGE(robotStage);
 }
 }  // namespace ep4
 
