@@ -23,6 +23,7 @@ void buildGame(Game& game) {
     ep1::addStages(game);
     ep2::addStages(game);
     ep3::addStages(game);
+    ep4::addStages(game);
 }
 
 }  // namespace chinup

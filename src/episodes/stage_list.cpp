@@ -70,4 +70,12 @@ void addStages(Game& game) {
 }
 }  // namespace ep3
 
+namespace ep4 {
+void addStages(Game& game) {
+    STAGE(crossingStage);
+    STAGE(leavesStage);
+    STAGE(cottageStage);
+}
+}  // namespace ep4
+
 }  // namespace chinup

@@ -15,5 +15,8 @@ void addStages(Game& game);
 namespace ep3 {
 void addStages(Game& game);
 }
+namespace ep4 {
+void addStages(Game& game);
+}
 
 }  // namespace chinup

@@ -14,6 +14,7 @@ TEST_F(Playtest, ReportsTheLineThatFailsAndWhy) {
         {"launch\nexpect flag busy true or muted and hand", ":2: expected flag busy true or muted and hand"},
         {"launch\nwait present menug", ":2: expected present menug"},
         {"launch\nexpect record twk01stage01 false", ":2: expected record twk01stage01 false, found absent"},
+        {"launch\nexpect saves twk01stage01 1", ":2: expected saves twk01stage01 1, found 0"},
         {"launch\ntick 1\nexpect heard MyLost\nmove nowhere\nexpect heard MyLost",
          ":5: expected heard MyLost"},
         {"launch\ntick 1\nclick mastermonkey", ":3: expected to point at mastermonkey, found it out of"},

@@ -279,6 +279,10 @@ Interpreter::Verdict Interpreter::judgeOne(const Words& condition) {
         const std::string found = spelt(session_.stored(knownRecord(condition[1])), "absent");
         return {found == oneOf(condition[2], {"true", "false", "absent"}), found};
     }
+    if (is("saves", 2)) {
+        const int found = session_.writes(knownRecord(condition[1]));
+        return {found == toCount(condition[2]), std::to_string(found)};
+    }
     if (is("present", 1)) return yesOrNo(static_cast<bool>(find(condition[1])));
     if (is("reachable", 1)) return yesOrNo(aimAt(player().displayList(), find(condition[1])).has_value());
     if (is("roomy", 2))

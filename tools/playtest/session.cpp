@@ -16,6 +16,17 @@ std::unique_ptr<Library> openBuiltLibrary() {
     return std::make_unique<Library>(contentFolder(), CHINUP_DATA_DIR "/sounds", makeSvgDrawing);
 }
 
+Record& CountingStore::open(const std::string& name) {
+    std::unique_ptr<CountingRecord>& record = records_[name];
+    if (!record) record = std::make_unique<CountingRecord>(files_.open(name));
+    return *record;
+}
+
+int CountingStore::flushes(const std::string& name) const {
+    const auto found = records_.find(name);
+    return found == records_.end() ? 0 : found->second->flushes;
+}
+
 Session::Run::Run(Library& library, const fs::path& folder)
     : store(folder), game(library.load("root.svg"), {witness, store, witness}) {}
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -40,6 +41,37 @@ struct Witness : Audio, Host {
     bool exited = false;
 };
 
+/// The store on disk, noting how often each record is written in a run: a stage that saves twice
+/// for one win is caught by this.
+class CountingStore : public RecordStore {
+public:
+    explicit CountingStore(const std::filesystem::path& folder) : files_(folder) {}
+
+    Record& open(const std::string& name) override;
+    int flushes(const std::string& name) const;
+
+private:
+    class CountingRecord : public Record {
+    public:
+        explicit CountingRecord(Record& inner) : inner_(inner) {}
+
+        std::optional<bool> read(const std::string& field) const override { return inner_.read(field); }
+        void write(const std::string& field, bool value) override { inner_.write(field, value); }
+        void flush() override {
+            inner_.flush();
+            ++flushes;
+        }
+
+        int flushes = 0;
+
+    private:
+        Record& inner_;
+    };
+
+    FileStore files_;
+    std::map<std::string, std::unique_ptr<CountingRecord>> records_;
+};
+
 /// One player's machine: a store in a fresh folder, on which the game is launched and played.
 class Session {
 public:
@@ -53,6 +85,8 @@ public:
     void give(const std::string& record, bool value);
     /// As a new run would find it.
     std::optional<bool> stored(const std::string& record) const;
+    /// How many times this run has written the record.
+    int writes(const std::string& record) { return run().store.flushes(record); }
 
     void launch();
     bool launched() const { return run_ != nullptr; }
@@ -71,7 +105,7 @@ private:
     struct Run {
         Run(Library& library, const std::filesystem::path& folder);
         Witness witness;
-        FileStore store;
+        CountingStore store;
         Game game;
     };
 
