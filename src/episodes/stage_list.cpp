@@ -80,4 +80,8 @@ void addStages(Game& game) {
 }
 }  // namespace ep4
 
+namespace ep5 {
+void addStages(Game& game) { STAGE(crocodileStage); }
+}  // namespace ep5
+
 }  // namespace chinup
