@@ -81,7 +81,10 @@ void addStages(Game& game) {
 }  // namespace ep4
 
 namespace ep5 {
-void addStages(Game& game) { STAGE(crocodileStage); }
+void addStages(Game& game) {
+    STAGE(crocodileStage);
+    STAGE(dynamiteStage);
+}
 }  // namespace ep5
 
 }  // namespace chinup
