@@ -84,6 +84,7 @@ namespace ep5 {
 void addStages(Game& game) {
     STAGE(crocodileStage);
     STAGE(dynamiteStage);
+    STAGE(recordStage);
 }
 }  // namespace ep5
 
