@@ -86,6 +86,7 @@ void addStages(Game& game) {
     STAGE(dynamiteStage);
     STAGE(recordStage);
     STAGE(painterStage);
+    STAGE(sewerStage);
 }
 }  // namespace ep5
 
