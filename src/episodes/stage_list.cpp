@@ -87,6 +87,7 @@ void addStages(Game& game) {
     STAGE(recordStage);
     STAGE(painterStage);
     STAGE(sewerStage);
+    STAGE(balloonStage);
 }
 }  // namespace ep5
 
