@@ -78,6 +78,7 @@ void addStages(Game& game) {
     STAGE(scarecrowStage);
     STAGE(robotStage);
     STAGE(desertStage);
+    STAGE(skiliftStage);
 }
 }  // namespace ep4
 
