@@ -1,8 +1,7 @@
-; A tin toolbox opens: two catches snap up, its lid creaks back on a stiff hinge and bangs to rest.
-Effect 0.75, 0.12, -2
-Strike 0, -3, giTin, 1350, 0.05
-Strike 0.07, -4, giTin, 1250, 0.05
-Creak 0.16, 0.36, -11, "0 1 .8 .2", "220 300 180", 700
-Air 0.16, 0.34, -20, "0 1 0", "1800 2600", 2, 60
-Strike 0.54, 0, giTin, 300, 0.22
-Thud 0.54, -7, 130, 0.12
+; A car's boot clicks open and its lid swings up on stiff springs.
+Effect 0.9, 0.12
+Strike 0, -2, giSteel, 900, 0.04
+Strike 0.04, -6, giSteel, 1400, 0.03
+Creak 0.1, 0.5, -10, "0 1 .6 0", "40 70 50", 520
+Air 0.1, 0.5, -18, "0 1 .4 0", "1200 1600", 2
+Thud 0.6, -8, 110, 0.1
