@@ -77,6 +77,8 @@ void addStages(Game& game) {
     STAGE(cottageStage);
     STAGE(scarecrowStage);
     STAGE(robotStage);
+    STAGE(desertStage);
+    STAGE(skiliftStage);
 }
 }  // namespace ep4
 
