@@ -86,6 +86,7 @@ void addStages(Game& game) {
     STAGE(crocodileStage);
     STAGE(dynamiteStage);
     STAGE(recordStage);
+    STAGE(painterStage);
 }
 }  // namespace ep5
 
