@@ -96,8 +96,7 @@ void addOffice(Game& game) {
     prop(game, "rugall_2202", "crush").frame(27, stop);
     pickup(game, "keyall_2204", giveNextTick("officekey"));
 
-    game.clip("officedoor_2177")
-        .frame(1, stop, arm(Release, firstFace, sound("rattle"), play))
+    prop(game, "officedoor_2177", "rattle")
         .frame(15, gotoAndStop(1))
         .frame(24, sound("unlock"))
         .frame(34, stop);
@@ -110,8 +109,10 @@ void addOffice(Game& game) {
         .frame(38, sound("closedrawer"))
         .frame(58, stop, set("smallboxout"));
 
+    // The money box shows its lock on its second face, and its coin, once open, on its first.
     game.clip("moneydrawalldone_2199")
-        .frame(1, stop, arm(Release, secondFace, sound("rattle"), play))
+        .frame(1, stop, arm(Release, secondFace, play))
+        .frame(2, sound("rattle"))
         .frame(15, gotoAndStop(1))
         .frame(20, sound("unlock"))
         .frame(40, waitFor(Release))
