@@ -81,4 +81,13 @@ void addStages(Game& game) {
 }
 }  // namespace ep4
 
+namespace ep5 {
+void addStages(Game& game) {
+    STAGE(crocodileStage);
+    STAGE(dynamiteStage);
+    STAGE(recordStage);
+    STAGE(painterStage);
+}
+}  // namespace ep5
+
 }  // namespace chinup
