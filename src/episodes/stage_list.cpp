@@ -87,6 +87,7 @@ void addStages(Game& game) {
     STAGE(dynamiteStage);
     STAGE(recordStage);
     STAGE(painterStage);
+    STAGE(sewerStage);
 }
 }  // namespace ep5
 
