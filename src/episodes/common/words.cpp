@@ -18,6 +18,19 @@ ClipClass lockedProp(Game& game, const std::string& className, int rattledBack, 
         .frame(open, stop);
 }
 
+std::vector<DropRule> eachPieceInItsPlace(const std::string& pieces, const std::string& places, int count,
+                                          int fittedFrame) {
+    std::vector<DropRule> rules;
+    for (int n = 1; n <= count; ++n) {
+        const std::string piece = numbered(pieces, n);
+        rules.push_back(drop(Item::named(piece), numbered(places, n))
+                            .then(gotoAndStop(2))
+                            .leavesOn(fittedFrame)
+                            .then(set(piece + "done"), sound("screw")));
+    }
+    return rules;
+}
+
 Step win(int happyMood) {
     const Step ordinary = steps(mood(happyMood), banner().gotoAndStop(2), saveStage);
     const Step last = steps(mood(happyMood), finalBanner().gotoAndStop(2), saveStage);

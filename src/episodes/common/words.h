@@ -75,6 +75,13 @@ private:
     std::string sceneLabel_;
 };
 
+// ---- Pieces that each fit one place
+
+/// One rule a piece: piece `NN` of `pieces` ("mbit##"), dropped on place `NN` of `places`, sends the
+/// place to frame 2, rests on its own `fittedFrame`, sets `<piece>done` and screws in.
+std::vector<DropRule> eachPieceInItsPlace(const std::string& pieces, const std::string& places, int count,
+                                          int fittedFrame);
+
 // ---- The end of a stage
 
 /// The monkey takes a happy mood, the banner comes up (the final one on an episode's last stage) and
