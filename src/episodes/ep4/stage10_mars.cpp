@@ -30,7 +30,8 @@ Step blowUpBuggy() {
 Step blowUpAll() { return steps(blowUpRobot("bot01"), blowUpRobot("bot02"), blowUpBuggy()); }
 /// The fight is over, won or lost: what is on the field blows up, and nothing more comes in.
 Step endFight() {
-    return steps(set("marsdead"), blowUpAll(), the("bot01").stop(), the("bot02").stop(), the("buggy01").stop());
+    return steps(set("marsdead"), blowUpAll(), the("bot01").stop(), the("bot02").stop(),
+                 the("buggy01").stop());
 }
 
 /// An enemy's wreck has burnt out: it counts, and a new one comes in while the fight is on.
@@ -41,7 +42,8 @@ void wreck(Game& game, const std::string& className, int lastFrame, Target carri
 }
 
 void addRobots(Game& game) {
-    for (const auto& [path, arrival] : {std::pair{"chikenbotwalk_shoot2_2313", 259}, {"chikenbotwalk_shoot_2359", 225}})
+    for (const auto& [path, arrival] :
+         {std::pair{"chikenbotwalk_shoot2_2313", 259}, {"chikenbotwalk_shoot_2359", 225}})
         game.clip(path).frame(1, play).frame(arrival, stop, child("bot").gotoAndStop("stand"));
 
     // Walking on frame 1, standing at the dome from "stand"; each has a flinch of three frames.
@@ -110,7 +112,8 @@ void addDome(Game& game) {
     game.clip("monkeydomedone_2374").frame(2, sound("liftdoors")).frame(21, stop);
 
     // Forty wrecks win. Wrecks that burn out after the win or the loss still count, and go no further.
-    counter(game, "pointsearned_2343", 40, win(11), pistol.gotoAndPlay("out"), endFight(), dome.gotoAndStop("done"));
+    counter(game, "pointsearned_2343", 40, win(11), pistol.gotoAndPlay("out"), endFight(),
+            dome.gotoAndStop("done"));
     game.clip("pointsearned_2343").frame(43, stepBack).frame(55, stop).frame(62, stepBack);
 }
 
@@ -124,7 +127,8 @@ void marsStage(Game& game) {
     stage(game, 4, 10)
         .does(play)
         .clears({"pistolup", "marsdead"})
-        .does(blaster.missesOn(the("marsbutton"), Release, "MarsPlayNow"), the("fade").play(), the("defend").play())
+        .does(blaster.missesOn(the("marsbutton"), Release, "MarsPlayNow"), the("fade").play(),
+              the("defend").play())
         .subFrame(321)
         .does(pistol.letPointerThrough());
 
