@@ -7,6 +7,7 @@ const Target pistol = the("pistol");
 const Target dome = the("dome");
 const Target kills = the("enemies");
 
+/// Whether the clip is there at all: a carrier brings its enemy on only from its second frame.
 Condition onShow(Target clip) {
     return {[find = std::move(clip.find)](const Cue& cue) { return static_cast<bool>(find(cue)); }};
 }
@@ -124,6 +125,7 @@ void addDome(Game& game) {
 // wrecks win; if the dome breaks first, the fight starts over.
 void marsStage(Game& game) {
     const Gallery blaster{.loaded = isTrue("pistolup"), .gun = pistol};
+    // The set-up frame plays on into the fight's own frame, where the field is made afresh each time.
     stage(game, 4, 10)
         .does(play)
         .clears({"pistolup", "marsdead"})
