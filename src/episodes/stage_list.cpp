@@ -77,7 +77,10 @@ void addStages(Game& game) {
     STAGE(cottageStage);
     STAGE(scarecrowStage);
     STAGE(robotStage);
+    STAGE(racerStage);
     STAGE(marsStage);
+    STAGE(desertStage);
+    STAGE(skiliftStage);
 }
 }  // namespace ep4
 
@@ -88,6 +91,7 @@ void addStages(Game& game) {
     STAGE(recordStage);
     STAGE(painterStage);
     STAGE(sewerStage);
+    STAGE(balloonStage);
 }
 }  // namespace ep5
 
