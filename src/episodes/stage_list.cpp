@@ -79,6 +79,7 @@ void addStages(Game& game) {
     STAGE(robotStage);
     STAGE(computerStage);
     STAGE(racerStage);
+    STAGE(marsStage);
     STAGE(desertStage);
     STAGE(skiliftStage);
 }
