@@ -82,4 +82,12 @@ void addStages(Game& game) {
 }
 }  // namespace ep4
 
+namespace ep5 {
+void addStages(Game& game) {
+    STAGE(crocodileStage);
+    STAGE(dynamiteStage);
+    STAGE(recordStage);
+}
+}  // namespace ep5
+
 }  // namespace chinup
