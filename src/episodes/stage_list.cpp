@@ -87,6 +87,8 @@ void addStages(Game& game) {
     STAGE(crocodileStage);
     STAGE(dynamiteStage);
     STAGE(recordStage);
+    STAGE(painterStage);
+    STAGE(sewerStage);
 }
 }  // namespace ep5
 
