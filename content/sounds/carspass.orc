@@ -1,5 +1,5 @@
-; A little car hums up from one side, is loudest as it passes and fades away to the other.
-Effect 2.2, 0.08
-Engine 0, 2.2, -4, "0 .3 .7 1 .6 .3 .1 0", "38 42 46 48 40 36 34 32", 260
-Air 0, 2.2, -13, "0 .4 .8 1 .6 .3 0", "500 900 1600 1200 700 500", 1.4
-Crackle 0.3, 1.4, -22, "0 1 1 0", 200, 2400
+; A car rushes up from behind on the machine's road: a chip engine that swells and drops in pitch as it goes by.
+Effect 1.3, 0.08, -4
+Engine 0, 1.2, -4, "0 .4 1 .8 .3 0", "60 76 88 70 56", 340
+Tone 0, 1.2, -12, "0 .4 1 .6 .2 0", "330 370 400 300 250", giHollow
+Air 0.2, 0.9, -16, "0 .6 1 .3 0", "900 1600 800", 2, 30

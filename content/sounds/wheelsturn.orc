@@ -1,7 +1,8 @@
-; Big wooden wheels start to turn: the axles groan, the rims rumble over the ground and clack on stones.
-Effect 2.2, 0.14
-Creak 0, 2.1, -6, "0 .8 1 .9 1 .8 0", "6 9 12 12 11 10 8", 210
-Thud 0, -8, 70, 0.3
-Crackle 0.1, 2.0, -14, "0 .8 1 1 .6 0", 40, 500
-Air 0.1, 2.0, -20, "0 1 1 .6 0", "180 260 220", 0.8
-Scatter 0.3, 1.6, -16, "0 1 1 0", 9, giWood, 300, 700, 0.06
+; A heavy stone wheel is heaved round: grit grinds under its rim, its wooden axle groans and a pawl
+; clicks over the teeth, slowing as it comes to rest.
+Effect 1.6, 0.16, -2
+Air 0, 1.5, -8, "0 .8 1 1 .9 .6 0", "180 240 300 260", 4, 22
+Crackle 0, 1.5, -13, ".5 1 .9 .6 .2", 160, 900
+Creak 0.05, 1.3, -12, "0 1 .8 .9 .4 0", "90 70 110 60", 420
+Ratchet 0.08, 1.35, -4, "1 .9 .7 .4", 9, giStone, "420 380 340", 0.05
+Thud 1.42, -4, 110, 0.16

@@ -78,7 +78,10 @@ void addStages(Game& game) {
     STAGE(scarecrowStage);
     STAGE(robotStage);
     STAGE(hedgehogStage);
+    STAGE(racerStage);
     STAGE(catapultStage);
+    STAGE(desertStage);
+    STAGE(skiliftStage);
 }
 }  // namespace ep4
 
@@ -89,6 +92,7 @@ void addStages(Game& game) {
     STAGE(recordStage);
     STAGE(painterStage);
     STAGE(sewerStage);
+    STAGE(balloonStage);
 }
 }  // namespace ep5
 
