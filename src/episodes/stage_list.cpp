@@ -77,6 +77,7 @@ void addStages(Game& game) {
     STAGE(cottageStage);
     STAGE(scarecrowStage);
     STAGE(robotStage);
+    STAGE(computerStage);
     STAGE(hedgehogStage);
     STAGE(racerStage);
     STAGE(catapultStage);
