@@ -78,7 +78,9 @@ void addStages(Game& game) {
     STAGE(scarecrowStage);
     STAGE(robotStage);
     STAGE(computerStage);
+    STAGE(hedgehogStage);
     STAGE(racerStage);
+    STAGE(catapultStage);
     STAGE(marsStage);
     STAGE(desertStage);
     STAGE(skiliftStage);
