@@ -78,6 +78,7 @@ void addStages(Game& game) {
     STAGE(scarecrowStage);
     STAGE(robotStage);
     STAGE(fansStage);
+    STAGE(castleStage);
 }
 }  // namespace ep4
 
