@@ -86,6 +86,9 @@ namespace ep5 {
 void addStages(Game& game) {
     STAGE(crocodileStage);
     STAGE(dynamiteStage);
+    STAGE(recordStage);
+    STAGE(painterStage);
+    STAGE(sewerStage);
 }
 }  // namespace ep5
 
