@@ -82,6 +82,8 @@ void addStages(Game& game) {
     STAGE(racerStage);
     STAGE(catapultStage);
     STAGE(marsStage);
+    STAGE(fansStage);
+    STAGE(castleStage);
     STAGE(desertStage);
     STAGE(skiliftStage);
 }
