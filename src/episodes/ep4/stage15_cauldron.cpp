@@ -40,7 +40,7 @@ Step emptyThePot() {
 
 // Midnight in the castle's sweet kitchen, where the old cauldron brews. The scroll on the wall tells
 // what goes in: eyeballs from the pot, drops from the green bottle, feathers, chicken feet and a flower
-// from the garden behind the locked door. Pick the cabinet's lock with the wire to find the door key,
+// from the garden behind the locked door. Pick the cupboard's lock with the wire to find the door key,
 // put in just the right number of each and stir: the brew's spirit rises and grows the monkey a
 // banana. A wrong brew goes up in smoke and empties the pot.
 void cauldronStage(Game& game) {
@@ -52,7 +52,7 @@ void cauldronStage(Game& game) {
     pickup(game, "wireforlock_2634", give("smallwire"));
     pickup(game, "xkeyall_2587", give("cauldronkey"));
 
-    // Locked, the cabinet and the door rattle and settle. The wire picks the cabinet's lock and shows
+    // Locked, the cupboard and the door rattle and settle. The wire picks the cupboard's lock and shows
     // the key; the key opens the door onto the garden, where the flower can then be picked.
     prop(game, "cabinetdoorall_2585", "rattle")
         .frame(20, gotoAndStop(1))
@@ -72,7 +72,8 @@ void cauldronStage(Game& game) {
             .frame(ingredient.frames, stepBack);
     }
 
-    // Each source gives one of its kind a run: it flies, and drops in at the run's end.
+    // Each tap on a source sends one of its kind flying, to drop into the brew as the flight ends. The
+    // jar of eyeballs has its lid to lift first.
     prop(game, "eyepot_2620", "lidmove")
         .frame(21, waitFor(Release, secondFace))
         .frame(22, sound("fallin"), play)
