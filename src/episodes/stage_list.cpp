@@ -81,4 +81,11 @@ void addStages(Game& game) {
 }
 }  // namespace ep4
 
+namespace ep5 {
+void addStages(Game& game) {
+    STAGE(crocodileStage);
+    STAGE(dynamiteStage);
+}
+}  // namespace ep5
+
 }  // namespace chinup
