@@ -85,6 +85,8 @@ namespace ep5 {
 void addStages(Game& game) {
     STAGE(crocodileStage);
     STAGE(dynamiteStage);
+    STAGE(recordStage);
+    STAGE(painterStage);
 }
 }  // namespace ep5
 
