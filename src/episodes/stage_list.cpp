@@ -77,6 +77,9 @@ void addStages(Game& game) {
     STAGE(cottageStage);
     STAGE(scarecrowStage);
     STAGE(robotStage);
+    STAGE(racerStage);
+    STAGE(desertStage);
+    STAGE(skiliftStage);
     STAGE(cauldronStage);
 }
 }  // namespace ep4
@@ -87,6 +90,8 @@ void addStages(Game& game) {
     STAGE(dynamiteStage);
     STAGE(recordStage);
     STAGE(painterStage);
+    STAGE(sewerStage);
+    STAGE(balloonStage);
 }
 }  // namespace ep5
 

@@ -11,6 +11,13 @@ ClipClass prop(Game& game, const std::string& className, const std::string& nois
     return game.clip(className).frame(1, waitFor(Release)).frame(2, sound(noise));
 }
 
+ClipClass lockedProp(Game& game, const std::string& className, int rattledBack, int unlocks, int open) {
+    return prop(game, className, "rattle")
+        .frame(rattledBack, gotoAndStop(1))
+        .frame(unlocks, sound("unlock"))
+        .frame(open, stop);
+}
+
 Step win(int happyMood) {
     const Step ordinary = steps(mood(happyMood), banner().gotoAndStop(2), saveStage);
     const Step last = steps(mood(happyMood), finalBanner().gotoAndStop(2), saveStage);

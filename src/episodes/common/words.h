@@ -33,6 +33,10 @@ ClipClass prop(Game& game, const std::string& className, const std::string& nois
 /// add.
 ClipClass idleProp(Game& game, const std::string& className, const std::string& noise);
 
+/// Something locked that a key opens. Pressed, it only rattles and is back on frame 1 at `rattledBack`;
+/// sent on by its key, it unlocks at `unlocks` and stands open at `open`.
+ClipClass lockedProp(Game& game, const std::string& className, int rattledBack, int unlocks, int open);
+
 /// For the frame after a final rest: a "play on" too many lands here, and not back on frame 1.
 void stepBack(const Cue& cue);
 
