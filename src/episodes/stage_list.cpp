@@ -86,6 +86,7 @@ void addStages(Game& game) {
     STAGE(castleStage);
     STAGE(desertStage);
     STAGE(skiliftStage);
+    STAGE(cauldronStage);
 }
 }  // namespace ep4
 
