@@ -100,6 +100,7 @@ void addStages(Game& game) {
     STAGE(balloonStage);
     STAGE(trackStage);
     STAGE(scorpionStage);
+    STAGE(fireBowlsStage);
 }
 }  // namespace ep5
 
