@@ -101,6 +101,7 @@ void addStages(Game& game) {
     STAGE(trackStage);
     STAGE(scorpionStage);
     STAGE(fireBowlsStage);
+    STAGE(witchStage);
 }
 }  // namespace ep5
 
