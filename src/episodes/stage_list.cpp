@@ -77,6 +77,7 @@ void addStages(Game& game) {
     STAGE(cottageStage);
     STAGE(scarecrowStage);
     STAGE(robotStage);
+    STAGE(candyhuntStage);
 }
 }  // namespace ep4
 
