@@ -24,6 +24,7 @@ void buildGame(Game& game) {
     ep2::addStages(game);
     ep3::addStages(game);
     ep4::addStages(game);
+    ep5::addStages(game);
 }
 
 }  // namespace chinup

@@ -23,7 +23,7 @@ void addBanners(Game& game) {
     for (const auto& [className, event, leadsTo] : banners) {
         const FaceButton button{event, "playmenu", "buttonback"};
         game.clip(className).frame(1, stop).frame(
-            2, stopAllSounds, myFranticshort,
+            2, stop, stopAllSounds, myFranticshort,
             button.arm(button.showPressed(), mood(sadMood), root().gotoAndStop(leadsTo), gotoAndStop(1)),
             set("busy"));
     }

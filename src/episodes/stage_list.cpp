@@ -81,4 +81,14 @@ void addStages(Game& game) {
 }
 }  // namespace ep4
 
+namespace ep5 {
+void addStages(Game& game) {
+    STAGE(crocodileStage);
+    STAGE(dynamiteStage);
+    STAGE(recordStage);
+    STAGE(painterStage);
+    STAGE(sewerStage);
+}
+}  // namespace ep5
+
 }  // namespace chinup

@@ -18,5 +18,8 @@ void addStages(Game& game);
 namespace ep4 {
 void addStages(Game& game);
 }
+namespace ep5 {
+void addStages(Game& game);
+}
 
 }  // namespace chinup

@@ -97,9 +97,9 @@ std::shared_ptr<Instance> DisplayList::instanceAt(Point p) const {
         if (sprite.pointerThrough) continue;
         const Point local = sprite.transform.inverse() * p;
         const Node& node = *sprite.node;
-        if ((node.drawing ? node.drawing->paints(local) : node.hitArea->contains(local)) &&
-            showsThrough(sprite.window))
-            return sprite.owner->shared_from_this();
+        const bool hits = node.drawing ? node.drawing->paints(local)
+                                       : node.hitBounds.contains(local) && node.hitArea->contains(local);
+        if (hits && showsThrough(sprite.window)) return sprite.owner->shared_from_this();
     }
     return {};
 }

@@ -63,6 +63,7 @@ struct Node {
     std::vector<Node> children;
     std::shared_ptr<const Drawing> drawing;
     std::optional<Outline> hitArea;
+    Box hitBounds;               ///< Of the hit area, so that the pointer skips most of them at a glance.
     std::optional<size_t> slot;  ///< Of the clip or layer that stands here.
 };
 

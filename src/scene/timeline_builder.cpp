@@ -99,6 +99,7 @@ void TimelineBuilder::addContents(const Element& element, Context context, Node&
     if (element.tag == "t:gather") return gather(element, context, node);
     if (element.has("t:hit")) {
         node.hitArea = outlineOf(element);
+        node.hitBounds = node.hitArea->bounds();
         return;
     }
     if (!element.isGroup()) {

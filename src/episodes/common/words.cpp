@@ -14,8 +14,16 @@ ClipClass prop(Game& game, const std::string& className, const std::string& nois
 Step win(int happyMood) {
     const Step ordinary = steps(mood(happyMood), banner().gotoAndStop(2), saveStage);
     const Step last = steps(mood(happyMood), finalBanner().gotoAndStop(2), saveStage);
+    // In the temple the banner rolls in from its first frame, a frame later, and the monkey's joy plays on.
+    const Step rolledIn = steps(monkeyMood().gotoAndPlay(happyMood), banner().play(), saveStage);
     return [=](const Cue& cue) {
-        (cue.game.stageInPlay && cue.game.stageInPlay->isLast() ? last : ordinary)(cue);
+        const StageId* stage = cue.game.stageInPlay ? &*cue.game.stageInPlay : nullptr;
+        if (stage && stage->isLast())
+            last(cue);
+        else if (stage && stage->episode == 5)
+            rolledIn(cue);
+        else
+            ordinary(cue);
     };
 }
 

@@ -74,7 +74,8 @@ private:
 // ---- The end of a stage
 
 /// The monkey takes a happy mood, the banner comes up (the final one on an episode's last stage) and
-/// the stage is saved.
+/// the stage is saved. In episode 5 the banner is played in, so it shows on the next frame, and the
+/// mood plays on from its frame.
 Step win(int happyMood);
 
 }  // namespace chinup
