@@ -77,6 +77,16 @@ void addStages(Game& game) {
     STAGE(cottageStage);
     STAGE(scarecrowStage);
     STAGE(robotStage);
+    STAGE(computerStage);
+    STAGE(hedgehogStage);
+    STAGE(racerStage);
+    STAGE(catapultStage);
+    STAGE(marsStage);
+    STAGE(fansStage);
+    STAGE(castleStage);
+    STAGE(desertStage);
+    STAGE(skiliftStage);
+    STAGE(cauldronStage);
     STAGE(candyhuntStage);
 }
 }  // namespace ep4
@@ -88,6 +98,8 @@ void addStages(Game& game) {
     STAGE(recordStage);
     STAGE(painterStage);
     STAGE(sewerStage);
+    STAGE(balloonStage);
+    STAGE(trackStage);
 }
 }  // namespace ep5
 

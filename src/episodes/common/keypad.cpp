@@ -20,9 +20,11 @@ void addKeypadKeys(Game& game) {
 }
 
 void keypadDisplay(Game& game, const std::string& className, Refusal refusal, Step opened) {
-    const Names lock = refusal == Refusal::LocksInput ? Names("busy") : Names();
-    game.clip(className)
-        .frames(span(1, 4), stop)
+    const Names lock = refusal == Refusal::LeavesKeysLive ? Names() : Names("busy");
+    const bool throughout = refusal == Refusal::LocksBothRuns;
+    ClipClass display = game.clip(className);
+    if (throughout) display.frame(1, clear(wrongKeyPressed)).frame(5, set(lock)).frame(66, clear(lock));
+    display.frames(span(1, 4), stop)
         .frame(5, play, either(isFalse(wrongKeyPressed), gotoAndPlay("done"), set(lock)))
         .frame(15, sound("error"))
         .frame(27, clear(lock), clear(wrongKeyPressed), parent().gotoAndStop(1), gotoAndStop(1))

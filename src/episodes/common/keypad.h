@@ -9,8 +9,14 @@ namespace chinup {
 /// True once the current entry holds a wrong key. A keypad's stage clears it.
 inline constexpr const char* wrongKeyPressed = "keypad2numberwrong";
 
-/// What becomes of the input while a display refuses an entry.
-enum class Refusal { LocksInput, LeavesKeysLive };
+/// What becomes of the input while a display decides.
+enum class Refusal {
+    LocksInput,      ///< The keys rest while a wrong entry is refused.
+    LeavesKeysLive,  ///< The keys stay live, and a press halts the verdict where it is.
+    /// The keys rest through either verdict, so that a fifth press cannot halt the right one; and a
+    /// display shown afresh forgets a wrong key left behind on an earlier visit.
+    LocksBothRuns,
+};
 
 /// The right key and the wrong key, which all keypads share.
 void addKeypadKeys(Game& game);

@@ -19,10 +19,7 @@ void addDrawers(Game& game) {
 }
 
 void addLocks(Game& game) {
-    prop(game, "toolcupboard_3047", "rattle")
-        .frame(12, gotoAndStop(1))
-        .frame(20, sound("unlock"))
-        .frame(38, stop);
+    lockedProp(game, "toolcupboard_3047", 12, 20, 38);
 
     prop(game, "piggybank_3057", "coinsrattle")
         .frame(16, gotoAndStop(1))

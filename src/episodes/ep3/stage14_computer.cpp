@@ -30,10 +30,7 @@ void addComputer(Game& game) {
 void addDesk(Game& game) {
     prop(game, "bookpush_3382", "fallin").frame(10, stop);
     pickup(game, "diskkeypickup_3384", give("diskkey"));
-    prop(game, "disklidall_3394", "rattle")
-        .frame(13, gotoAndStop(1))
-        .frame(30, sound("unlock"))
-        .frame(46, stop);
+    lockedProp(game, "disklidall_3394", 13, 30, 46);
     pickup(game, "diskpickall_3397", give("disk"));
 }
 
