@@ -100,6 +100,7 @@ void addStages(Game& game) {
     STAGE(sewerStage);
     STAGE(balloonStage);
     STAGE(trackStage);
+    STAGE(scorpionStage);
 }
 }  // namespace ep5
 
