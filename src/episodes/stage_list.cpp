@@ -87,6 +87,7 @@ void addStages(Game& game) {
     STAGE(desertStage);
     STAGE(skiliftStage);
     STAGE(cauldronStage);
+    STAGE(candyhuntStage);
 }
 }  // namespace ep4
 
