@@ -92,6 +92,7 @@ void addStages(Game& game) {
     STAGE(painterStage);
     STAGE(sewerStage);
     STAGE(balloonStage);
+    STAGE(pistolStage);
 }
 }  // namespace ep5
 
