@@ -5,9 +5,11 @@ namespace {
 
 const Target gallery = the("shootinggame");
 
-// A target sits on a holder (a window, a bouncing ball, a parachute, a house) that sits on the gallery.
+// A target sits on a holder (a window, a bouncing ball, a parachute, a house, the lamps) that sits on
+// the gallery.
 const Target holder = parent();
-const Target hitsOfLevel = parent().parent()["targetcount"];
+const Target galleryOfTarget = parent().parent();
+const Target hitsOfLevel = galleryOfTarget["targetcount"];
 
 /// A fair hit: one more on the level's count, and the holder stands still to show it.
 Step counts() { return steps(hitsOfLevel.nextFrame(), holder.stop()); }
@@ -98,8 +100,8 @@ void pistolStage(Game& game) {
         booth.target(game, masks[n])
             .frame(2, stop,
                    either(parent().isTrue(lamp), hitsOfLevel.nextFrame(),
-                          steps(gotoAndStop("dark"), parent().parent().gotoAndPlay("play03"),
-                                sound("denounce"))));
+                          steps(gotoAndStop("dark"), galleryOfTarget.gotoAndPlay("play03"),
+                                galleryOfTarget["wrongmask"].gotoAndPlay(2), sound("denounce"))));
     }
     counter(game, "targetcount2_1564", 6, stop, parent().play(), parent().set("stage03done"));
 
@@ -118,7 +120,7 @@ void pistolStage(Game& game) {
     // Round 5: the street. Every house but the blue one counts; the blue one starts the round again.
     booth.target(game, "target01allbreakbuilding_1593").frame(2, stop, counts());
     booth.target(game, "target01allbreakbuildingblue_1594")
-        .frame(2, stop, parent().parent().gotoAndPlay("play05"));
+        .frame(2, stop, galleryOfTarget.gotoAndPlay("play05"), galleryOfTarget["wronghouse"].gotoAndPlay(2));
     counter(game, "targetcount5_1603", 6, stop, parent().play(), parent().set("stage05done"));
 }
 
