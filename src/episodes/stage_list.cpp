@@ -78,9 +78,16 @@ void addStages(Game& game) {
     STAGE(scarecrowStage);
     STAGE(robotStage);
     STAGE(computerStage);
+    STAGE(hedgehogStage);
     STAGE(racerStage);
+    STAGE(catapultStage);
+    STAGE(marsStage);
+    STAGE(fansStage);
+    STAGE(castleStage);
     STAGE(desertStage);
     STAGE(skiliftStage);
+    STAGE(cauldronStage);
+    STAGE(candyhuntStage);
 }
 }  // namespace ep4
 
@@ -92,6 +99,10 @@ void addStages(Game& game) {
     STAGE(painterStage);
     STAGE(sewerStage);
     STAGE(balloonStage);
+    STAGE(trackStage);
+    STAGE(scorpionStage);
+    STAGE(fireBowlsStage);
+    STAGE(witchStage);
     STAGE(pistolStage);
 }
 }  // namespace ep5

@@ -11,11 +11,25 @@ ClipClass prop(Game& game, const std::string& className, const std::string& nois
     return game.clip(className).frame(1, waitFor(Release)).frame(2, sound(noise));
 }
 
-ClipClass lockedProp(Game& game, const std::string& className, int rattledBack, int unlocks, int open) {
+ClipClass lockedProp(Game& game, const std::string& className, int rattledBack, int unlocks, int open,
+                     const std::string& opening) {
     return prop(game, className, "rattle")
         .frame(rattledBack, gotoAndStop(1))
-        .frame(unlocks, sound("unlock"))
+        .frame(unlocks, sound(opening))
         .frame(open, stop);
+}
+
+std::vector<DropRule> eachPieceInItsPlace(const std::string& pieces, const std::string& places, int count,
+                                          int fittedFrame) {
+    std::vector<DropRule> rules;
+    for (int n = 1; n <= count; ++n) {
+        const std::string piece = numbered(pieces, n);
+        rules.push_back(drop(Item::named(piece), numbered(places, n))
+                            .then(gotoAndStop(2))
+                            .leavesOn(fittedFrame)
+                            .then(set(piece + "done"), sound("screw")));
+    }
+    return rules;
 }
 
 Step win(int happyMood) {

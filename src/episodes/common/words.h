@@ -34,8 +34,9 @@ ClipClass prop(Game& game, const std::string& className, const std::string& nois
 ClipClass idleProp(Game& game, const std::string& className, const std::string& noise);
 
 /// Something locked that a key opens. Pressed, it only rattles and is back on frame 1 at `rattledBack`;
-/// sent on by its key, it unlocks at `unlocks` and stands open at `open`.
-ClipClass lockedProp(Game& game, const std::string& className, int rattledBack, int unlocks, int open);
+/// sent on by its key, it unlocks at `unlocks`, with `opening`, and stands open at `open`.
+ClipClass lockedProp(Game& game, const std::string& className, int rattledBack, int unlocks, int open,
+                     const std::string& opening = "unlock");
 
 /// For the frame after a final rest: a "play on" too many lands here, and not back on frame 1.
 void stepBack(const Cue& cue);
@@ -74,6 +75,13 @@ private:
     std::string label_;
     std::string sceneLabel_;
 };
+
+// ---- Pieces that each fit one place
+
+/// One rule a piece: piece `NN` of `pieces` ("mbit##"), dropped on place `NN` of `places`, sends the
+/// place to frame 2, rests on its own `fittedFrame`, sets `<piece>done` and screws in.
+std::vector<DropRule> eachPieceInItsPlace(const std::string& pieces, const std::string& places, int count,
+                                          int fittedFrame);
 
 // ---- The end of a stage
 

@@ -6,17 +6,6 @@ namespace {
 constexpr int partCount = 8;
 constexpr int partPlaced = 3;
 
-std::vector<DropRule> eachPartInItsPlace() {
-    std::vector<DropRule> rules;
-    for (const std::string& part : numbered("mbit##", 1, partCount)) {
-        rules.push_back(drop(Item::named(part), part + "place")
-                            .then(gotoAndStop(2))
-                            .leavesOn(partPlaced)
-                            .then(sound("screw"), set(part + "done")));
-    }
-    return rules;
-}
-
 }  // namespace
 
 // Fit the eight parts of the inventor's machine, then let the spring send a ball through it.
@@ -26,7 +15,7 @@ void ballrunStage(Game& game) {
         .clears(partsDone)
         .watcher("TWKmbitPuzzle", isTrue(partsDone), root().gotoAndStop("mbitpuzzleready"),
                  clear("mbit08done"))
-        .handler(eachPartInItsPlace())
+        .handler(eachPieceInItsPlace("mbit##", "mbit##place", partCount, partPlaced))
         .subFrame("mbitpuzzleready");
 
     game.clip("balancerightpikcup_4360").frames({1, 2}, stop).frame(1, [](const Cue& cue) {
