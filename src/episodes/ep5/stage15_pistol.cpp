@@ -5,8 +5,8 @@ namespace {
 
 const Target gallery = the("shootinggame");
 
-// A target sits on a holder (a window, a bouncing ball, a parachute, a house, the lamps) that sits on
-// the gallery.
+// A target sits on a holder (a window, a coconut's bounce, a parachute, a house, the row of lamps),
+// and the holder on the gallery.
 const Target holder = parent();
 const Target galleryOfTarget = parent().parent();
 const Target hitsOfLevel = galleryOfTarget["targetcount"];
@@ -83,7 +83,7 @@ void pistolStage(Game& game) {
     booth.target(game, "target01allbreakwindow_1541").frame(2, stop, counts());
     counter(game, "targetcount_1543", 5, stop, parent().play());
 
-    // Round 2: coconuts that bounce along the wall.
+    // Round 2: coconuts bouncing along the grove, all landing on the beat.
     game.clip("bouncingtarget01_1555").frames({2, 27, 52, 73}, sound("bouncer"));
     booth.target(game, "target01allbreakbouncelevel_1553").frame(2, stop, counts());
     counter(game, "targetcount3_1551", 6, stop, parent().play());
@@ -105,7 +105,8 @@ void pistolStage(Game& game) {
     }
     counter(game, "targetcount2_1564", 6, stop, parent().play(), parent().set("stage03done"));
 
-    // Round 4: tin crates drifting down under parachutes.
+    // Round 4: crates of bananas drifting down under parachutes; a crate shot in the air hangs there
+    // until its next turn, and comes down as a fresh one after that.
     game.clip("paraplay_1578")
         .frame(18, sibling("para01").play())
         .frame(46, sibling("para02").play())
