@@ -103,6 +103,7 @@ void addStages(Game& game) {
     STAGE(scorpionStage);
     STAGE(fireBowlsStage);
     STAGE(witchStage);
+    STAGE(pistolStage);
     STAGE(bananahuntStage);
 }
 }  // namespace ep5
