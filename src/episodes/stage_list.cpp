@@ -99,6 +99,7 @@ void addStages(Game& game) {
     STAGE(sewerStage);
     STAGE(balloonStage);
     STAGE(trackStage);
+    STAGE(transporterStage);
 }
 }  // namespace ep5
 
