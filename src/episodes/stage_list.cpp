@@ -100,6 +100,7 @@ void addStages(Game& game) {
     STAGE(balloonStage);
     STAGE(trackStage);
     STAGE(transporterStage);
+    STAGE(consoleStage);
 }
 }  // namespace ep5
 
