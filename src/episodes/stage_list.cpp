@@ -87,6 +87,7 @@ void addStages(Game& game) {
     STAGE(desertStage);
     STAGE(skiliftStage);
     STAGE(cauldronStage);
+    STAGE(candyhuntStage);
 }
 }  // namespace ep4
 
@@ -100,7 +101,10 @@ void addStages(Game& game) {
     STAGE(balloonStage);
     STAGE(trackStage);
     STAGE(transporterStage);
+    STAGE(scorpionStage);
     STAGE(consoleStage);
+    STAGE(fireBowlsStage);
+    STAGE(witchStage);
 }
 }  // namespace ep5
 
