@@ -100,7 +100,9 @@ void addStages(Game& game) {
     STAGE(sewerStage);
     STAGE(balloonStage);
     STAGE(trackStage);
+    STAGE(transporterStage);
     STAGE(scorpionStage);
+    STAGE(consoleStage);
     STAGE(fireBowlsStage);
     STAGE(witchStage);
     STAGE(pistolStage);
