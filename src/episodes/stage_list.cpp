@@ -99,6 +99,7 @@ void addStages(Game& game) {
     STAGE(sewerStage);
     STAGE(balloonStage);
     STAGE(trackStage);
+    STAGE(spaceshipStage);
 }
 }  // namespace ep5
 
