@@ -100,6 +100,7 @@ void addStages(Game& game) {
     STAGE(balloonStage);
     STAGE(trackStage);
     STAGE(spaceshipStage);
+    STAGE(sealStage);
 }
 }  // namespace ep5
 
