@@ -87,6 +87,7 @@ void addStages(Game& game) {
     STAGE(desertStage);
     STAGE(skiliftStage);
     STAGE(cauldronStage);
+    STAGE(candyhuntStage);
 }
 }  // namespace ep4
 
@@ -99,8 +100,11 @@ void addStages(Game& game) {
     STAGE(sewerStage);
     STAGE(balloonStage);
     STAGE(trackStage);
+    STAGE(scorpionStage);
+    STAGE(fireBowlsStage);
     STAGE(spaceshipStage);
     STAGE(sealStage);
+    STAGE(witchStage);
 }
 }  // namespace ep5
 

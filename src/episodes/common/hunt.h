@@ -19,6 +19,11 @@ inline void find(Game& game, const std::string& className, const std::string& co
         .frame(2, stop, the(counter).nextFrame());
 }
 
+/// A find that chimes as it is counted. Any release takes it, even one that ends a drag.
+inline void chimingFind(Game& game, const std::string& className, const std::string& counter) {
+    game.clip(className).frame(1, waitFor(Release)).frame(2, stop, sound("ding2"), the(counter).nextFrame());
+}
+
 /// A hiding place of a hunt: it opens at a release, with its noise, and rests open on frame `open`.
 struct HidingPlace {
     const char* className;

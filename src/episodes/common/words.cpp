@@ -11,10 +11,11 @@ ClipClass prop(Game& game, const std::string& className, const std::string& nois
     return game.clip(className).frame(1, waitFor(Release)).frame(2, sound(noise));
 }
 
-ClipClass lockedProp(Game& game, const std::string& className, int rattledBack, int unlocks, int open) {
+ClipClass lockedProp(Game& game, const std::string& className, int rattledBack, int unlocks, int open,
+                     const std::string& opening) {
     return prop(game, className, "rattle")
         .frame(rattledBack, gotoAndStop(1))
-        .frame(unlocks, sound("unlock"))
+        .frame(unlocks, sound(opening))
         .frame(open, stop);
 }
 

@@ -34,8 +34,9 @@ ClipClass prop(Game& game, const std::string& className, const std::string& nois
 ClipClass idleProp(Game& game, const std::string& className, const std::string& noise);
 
 /// Something locked that a key opens. Pressed, it only rattles and is back on frame 1 at `rattledBack`;
-/// sent on by its key, it unlocks at `unlocks` and stands open at `open`.
-ClipClass lockedProp(Game& game, const std::string& className, int rattledBack, int unlocks, int open);
+/// sent on by its key, it unlocks at `unlocks`, with `opening`, and stands open at `open`.
+ClipClass lockedProp(Game& game, const std::string& className, int rattledBack, int unlocks, int open,
+                     const std::string& opening = "unlock");
 
 /// For the frame after a final rest: a "play on" too many lands here, and not back on frame 1.
 void stepBack(const Cue& cue);

@@ -96,10 +96,7 @@ void addOffice(Game& game) {
     prop(game, "rugall_2202", "crush").frame(27, stop);
     pickup(game, "keyall_2204", giveNextTick("officekey"));
 
-    prop(game, "officedoor_2177", "rattle")
-        .frame(15, gotoAndStop(1))
-        .frame(24, sound("unlock"))
-        .frame(34, stop);
+    lockedProp(game, "officedoor_2177", 15, 24, 34);
 
     prop(game, "bagfaceall_2186", "unzip").frame(21, stop);
     pickup(game, "smallkeyall_2189", give("smallkey"));
