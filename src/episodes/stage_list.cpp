@@ -104,6 +104,8 @@ void addStages(Game& game) {
     STAGE(scorpionStage);
     STAGE(consoleStage);
     STAGE(fireBowlsStage);
+    STAGE(spaceshipStage);
+    STAGE(sealStage);
     STAGE(witchStage);
     STAGE(pistolStage);
     STAGE(bananahuntStage);
