@@ -9,7 +9,7 @@ import math
 import os
 
 root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
-P=[(300,420),(385,392),(505,362),(590,374),(650,424),(735,462),(860,474),(938,446),(990,392),(1050,344),(1130,326),(1180,364),(1226,420),(1290,436)]
+P=[(362,402),(440,376),(505,362),(590,374),(650,424),(735,462),(860,474),(938,446),(990,392),(1050,344),(1130,326),(1180,364),(1226,420),(1290,436)]
 W=26
 def f(v): return ('%.1f'%v).rstrip('0').rstrip('.')
 def cr(p0,p1,p2,p3,t):
@@ -60,11 +60,14 @@ for k in range(13):
     out.append(f'      <path d="{pathd(side(k,-10))}{pathd(side(k,10))}" fill="none" stroke="#8a5a2a" stroke-width="5" stroke-linecap="round"/>')
     out.append(f'      <path d="{pathd(side(k,-W+6))}" fill="none" stroke="#fff6d8" stroke-width="3" opacity=".7"/>')
     out.append(f'    </g>')
-    out.append(f'    <g id="gap{nn}"><use href="#outline{nn}" fill="#5a3a22" opacity=".55"/><use href="#outline{nn}" fill="none" stroke="#fff" stroke-width="4" stroke-dasharray="10 8"/></g>')
+    # Neighbouring gaps are shaded a little differently, so that each reads as a hole of its own.
+    shade, depth = ('#5a3a22', '.6') if k % 2 else ('#6a4a2a', '.45')
+    out.append(f'    <g id="gap{nn}"><use href="#outline{nn}" fill="{shade}" opacity="{depth}"/><use href="#outline{nn}" fill="none" stroke="#fff" stroke-width="5" stroke-dasharray="14 6" stroke-linejoin="round"/></g>')
 out+=['  </defs>','</svg>']
 open(os.path.join(root, 'content/common/track.svg'),'w').write('\n'.join(out)+'\n')
 # centre line path in stage coords
-pts=[]
+# The train waits inside the tunnel, a little way back from where the first piece starts at its mouth.
+pts=[(300,420)]
 for k in range(13):
     p0,p1,p2,p3=ext[k],ext[k+1],ext[k+2],ext[k+3]
     for i in range(0 if k==0 else 1,9): pts.append(cr(p0,p1,p2,p3,i/8))
