@@ -27,6 +27,9 @@ public:
     std::optional<int> startOfSpanWith(int frame) const;
     bool contains(int frame) const { return startOfSpanWith(frame).has_value(); }
     FrameSet within(const FrameSet& other) const;
+    std::optional<int> firstFrame() const {
+        return spans_.empty() ? std::nullopt : std::optional(spans_.front().first);
+    }
 
 private:
     std::vector<Span> spans_;

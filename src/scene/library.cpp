@@ -17,8 +17,22 @@ std::set<std::string> labelsOf(const Timeline& timeline) {
     return labels;
 }
 
+/// A clip finds its children by name, so of two that share a name on one frame the second is never
+/// found: a press area drawn twice answers on one of its pictures only.
+void expectNamesApart(const Timeline& timeline, const std::string& holder) {
+    for (auto one = timeline.slots.begin(); one != timeline.slots.end(); ++one) {
+        if (one->kind != Slot::Kind::Clip || one->name.empty()) continue;
+        for (auto other = std::next(one); other != timeline.slots.end(); ++other) {
+            if (other->kind != Slot::Kind::Clip || other->name != one->name) continue;
+            if (const auto frame = one->on.within(other->on).firstFrame())
+                throw ContentError(holder + " places two children named " + inQuotes(one->name) +
+                                   " on its frame " + std::to_string(*frame));
+        }
+    }
+}
+
 void readAllClips(const Timeline& timeline, std::set<std::shared_ptr<const Timeline>>& seen,
-                  std::map<std::string, Library::ClassShape>& classes) {
+                  std::map<std::string, Library::ClassShape>& classes, const std::string& holder) {
     for (const Slot& slot : timeline.slots) {
         if (!slot.load) continue;
         const auto inner = slot.load();
@@ -30,8 +44,12 @@ void readAllClips(const Timeline& timeline, std::set<std::shared_ptr<const Timel
                 std::erase_if(shape->second.labels,
                               [&](const auto& label) { return !inner->labels.contains(label); });
         }
-        if (seen.insert(inner).second) readAllClips(*inner, seen, classes);
+        if (seen.insert(inner).second)
+            readAllClips(*inner, seen, classes,
+                         "clip " + inQuotes(slot.className.empty() ? slot.name : slot.className));
     }
+    // After the children, whose own faults, found as they load, say more.
+    expectNamesApart(timeline, holder);
 }
 
 }  // namespace
@@ -68,7 +86,7 @@ std::map<std::string, Library::ClassShape> Library::checkEverything(const std::s
 
     std::set<std::shared_ptr<const Timeline>> seen;
     std::map<std::string, ClassShape> classes;
-    readAllClips(*load(address), seen, classes);
+    readAllClips(*load(address), seen, classes, inQuotes(address));
     return classes;
 }
 

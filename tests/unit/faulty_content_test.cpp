@@ -75,6 +75,25 @@ TEST_F(FaultyContent, IsReportedWithFileLineAndCause) {
     }
 }
 
+TEST_F(FaultyContent, TwoChildrenOfOneNameOnOneFrameAreAMistakeButOnDifferentFramesAreNot) {
+    // A press area drawn twice under one name answers on one of its pictures only.
+    const auto errorOf = [&](const std::string& body) -> std::string {
+        write("root.svg", "<g t:class='shutters' t:frames='3'>" + body + "</g>", R"(t:frames="3")");
+        try {
+            library->checkEverything("root.svg");
+        } catch (const ContentError& error) {
+            return error.what();
+        }
+        return "no error";
+    };
+    EXPECT_EQ(
+        errorOf(R"(<g t:each="side: -1 1" t:name="button"><rect t:hit="" width="{side*9}" height="9"/></g>)"),
+        R"(clip "shutters" places two children named "button" on its frame 1)");
+    EXPECT_EQ(errorOf(R"(<g t:name="button" t:on="1-2"/><g t:name="button" t:on="2-3"/>)"),
+              R"(clip "shutters" places two children named "button" on its frame 2)");
+    EXPECT_EQ(errorOf(R"(<g t:name="button" t:on="1"/><g t:name="button" t:on="2-3"/>)"), "no error");
+}
+
 TEST_F(FaultyContent, IsBlamedOnTheDocumentThatHoldsIt) {
     write("props.svg", "\n\n<g id='late' t:on='11'/>");
     EXPECT_PRED_FORMAT2(testing::IsSubstring, "props.svg:4: frame 11",
