@@ -87,6 +87,11 @@ void addClimbers(Game& game) {
         punch.frame(27, parent().gotoAndStop(1));
     }
 
+    // After five seconds without a punch, a hand shows that the first climber is tapped; once anything
+    // has scored, the player knows the game and the hand keeps away.
+    game.clip("climbertip")
+        .frame(150, stop, either(computer["gamescore"].isOn(1), steps(), gotoAndStop(151)));
+
     // A window shatters, and its star flies up to the score.
     game.clip("windowbreakcopy_1985").frame(2, sound("glassbreak")).frame(29, stop, scores());
 }
