@@ -146,36 +146,62 @@ bool opensUp(std::string_view element, const Element& e) {
     return true;
 }
 
-/// Cuts `text` into pieces of about `size`, going into groups that are larger. False if it cannot.
-bool cut(std::string_view text, size_t size, const std::string& opening, const std::string& closing,
-         std::vector<std::string>& pieces, bool top, std::string& definitions) {
-    const auto elements = elementsIn(text);
-    if (!elements) return false;
-    std::string run;
-    const auto endRun = [&] {
-        if (!run.empty()) pieces.push_back(opening + std::exchange(run, {}) + closing);
-    };
-    for (const Element& e : *elements) {
-        const std::string_view element = text.substr(e.begin, e.end - e.begin);
-        if (defines(e.name)) {
-            if (!top) return false;  // What it holds would be read in another place.
-            definitions += element;
-        } else if (element.size() > size && opensUp(element, e)) {
-            endRun();
-            if (!element.ends_with("</g>")) return false;
-            const std::string_view inside = element.substr(e.opened - e.begin, e.end - e.opened - 4);
-            if (!cut(inside, size, opening + std::string(element.substr(0, e.opened - e.begin)),
-                     "</g>" + closing, pieces, false, definitions))
-                return false;
-        } else {
-            if (holdsDefinitions(element)) return false;  // Another piece might use them.
-            if (run.size() + element.size() > size) endRun();
-            run += element;
-        }
+/// A piece of a drawing's markup, and where it paints if the elements in it say so.
+struct Cutting {
+    std::string markup;
+    std::optional<Box> bounds;
+};
+
+/// How a drawing is cut: where its markup begins, and the boxes of its elements by where they begin.
+struct Cutter {
+    const char* start;
+    const ElementBoxes& boxes;
+    size_t size;
+
+    std::optional<Box> boxAt(const char* element) const {
+        const size_t begin = static_cast<size_t>(element - start);
+        const auto found = std::ranges::lower_bound(boxes, begin, {}, &ElementBoxes::value_type::first);
+        if (found == boxes.end() || found->first != begin) return std::nullopt;
+        return found->second;
     }
-    endRun();
-    return true;
-}
+
+    /// Cuts `text` into pieces of about `size`, going into groups that are larger. False if it cannot.
+    bool cut(std::string_view text, const std::string& opening, const std::string& closing,
+             std::vector<Cutting>& pieces, bool top, std::string& definitions) const {
+        const auto elements = elementsIn(text);
+        if (!elements) return false;
+        Cutting run{{}, Box()};
+        const auto endRun = [&] {
+            if (!run.markup.empty()) pieces.push_back({opening + run.markup + closing, run.bounds});
+            run = {{}, Box()};
+        };
+        for (const Element& e : *elements) {
+            const std::string_view element = text.substr(e.begin, e.end - e.begin);
+            if (defines(e.name)) {
+                if (!top) return false;  // What it holds would be read in another place.
+                definitions += element;
+            } else if (element.size() > size && opensUp(element, e)) {
+                endRun();
+                if (!element.ends_with("</g>")) return false;
+                const std::string_view inside = element.substr(e.opened - e.begin, e.end - e.opened - 4);
+                if (!cut(inside, opening + std::string(element.substr(0, e.opened - e.begin)),
+                         "</g>" + closing, pieces, false, definitions))
+                    return false;
+            } else {
+                if (holdsDefinitions(element)) return false;  // Another piece might use them.
+                if (run.markup.size() + element.size() > size) endRun();
+                run.markup += element;
+                const auto box = boxAt(element.data());
+                if (box && run.bounds)
+                    run.bounds->add(*box);
+                else
+                    run.bounds.reset();
+            }
+        }
+        endRun();
+        return true;
+    }
+};
 
 void paintSvg(const std::string& markup, const Matrix& m, const Image& image) {
     // The transform goes into the document: librsvg sizes its scratch images wrongly under a
@@ -230,16 +256,20 @@ void SvgDrawing::split(const std::vector<const SvgDrawing*>& drawings) {
     for (const SvgDrawing* drawing : drawings) {
         if (drawing->pieces_) continue;
         Pieces& pieces = drawing->pieces_.emplace();
-        std::vector<std::string> markups;
+        std::vector<Cutting> cuttings;
+        const Cutter cutter{drawing->markup_.data(), drawing->boxes_,
+                            drawing->markup_.size() / piecesPerDrawing};
         if (drawing->markup_.size() < leastMarkupToSplit ||
-            !cut(drawing->markup_, drawing->markup_.size() / piecesPerDrawing, "", "", markups, true,
-                 pieces.definitions) ||
-            markups.size() < 2) {
+            !cutter.cut(drawing->markup_, "", "", cuttings, true, pieces.definitions) ||
+            cuttings.size() < 2) {
             pieces = {};
             continue;
         }
-        for (std::string& markup : markups) pieces.pieces.push_back({std::move(markup), {}});
-        for (Piece& piece : pieces.pieces) all.emplace_back(drawing, &piece);
+        for (Cutting& cutting : cuttings)
+            pieces.pieces.push_back({std::move(cutting.markup), cutting.bounds.value_or(Box())});
+        // Where the content did not say where a piece paints, it is measured.
+        for (size_t i = 0; i < cuttings.size(); ++i)
+            if (!cuttings[i].bounds) all.emplace_back(drawing, &pieces.pieces[i]);
     }
     std::vector<char> measured(all.size());
     inParallel(all.size(), [&](size_t i) {
@@ -354,8 +384,8 @@ bool SvgDrawing::paints(Point p) const {
            mask.painted[static_cast<size_t>(y - mask.top) * mask.width + (x - mask.left)];
 }
 
-std::shared_ptr<const Drawing> makeSvgDrawing(std::string markup, Box bounds) {
-    return std::make_shared<SvgDrawing>(std::move(markup), bounds);
+std::shared_ptr<const Drawing> makeSvgDrawing(std::string markup, Box bounds, ElementBoxes boxes) {
+    return std::make_shared<SvgDrawing>(std::move(markup), bounds, std::move(boxes));
 }
 
 }  // namespace chinup

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,7 +15,11 @@ struct Image;
 
 class SvgDrawing : public Drawing {
 public:
-    SvgDrawing(std::string markup, Box bounds) : markup_(std::move(markup)), bounds_(bounds) {}
+    /// `boxes` may say where the elements of the markup paint, which saves measuring them when it is cut.
+    SvgDrawing(std::string markup, Box bounds, ElementBoxes boxes = {})
+        : markup_(std::move(markup)), bounds_(bounds), boxes_(std::move(boxes)) {
+        std::ranges::sort(boxes_, {}, &ElementBoxes::value_type::first);
+    }
 
     Box bounds() const override { return bounds_; }
     bool paints(Point p) const override;
@@ -63,10 +68,11 @@ private:
 
     std::string markup_;
     Box bounds_;
+    ElementBoxes boxes_;                                 ///< By where each element begins.
     mutable std::map<std::pair<int, int>, Mask> masks_;  ///< By column and row of the squares.
     mutable std::optional<Pieces> pieces_;
 };
 
-std::shared_ptr<const Drawing> makeSvgDrawing(std::string markup, Box bounds);
+std::shared_ptr<const Drawing> makeSvgDrawing(std::string markup, Box bounds, ElementBoxes boxes = {});
 
 }  // namespace chinup

@@ -35,6 +35,10 @@ private:
     std::vector<Span> spans_;
 };
 
+/// Where each element of a drawing's markup begins, and a box that holds its paint: the renderer cuts
+/// a large drawing into pieces along them.
+using ElementBoxes = std::vector<std::pair<size_t, Box>>;
+
 /// A still picture. The renderer brings the implementation.
 class Drawing {
 public:

@@ -73,11 +73,21 @@ public:
             const size_t afterTag = definitions_[i].find_first_of(" >");
             markup += std::string(definitions_[i]).insert(afterTag, " id=\"d" + std::to_string(i) + "\"");
         }
-        return {markup + body, bounds};
+        // The body follows the definitions.
+        for (auto& [begin, box] : boxes_) begin += markup.size();
+        boxes_.emplace_back(markup.size(), bounds);
+        return {markup + body, bounds, std::move(boxes_)};
     }
 
 private:
     Box write(const Element& element, const Surroundings& outer, std::string& out) {
+        const size_t begin = out.size();
+        const Box bounds = writeElement(element, outer, out);
+        if (!element.tag.empty()) boxes_.emplace_back(begin, bounds);
+        return bounds;
+    }
+
+    Box writeElement(const Element& element, const Surroundings& outer, std::string& out) {
         if (element.tag.empty()) {
             appendEscaped(element.text, out);
             return {};
@@ -135,7 +145,9 @@ private:
 
     size_t define(const Element& definition) {
         std::string markup;
+        const size_t boxesBefore = boxes_.size();
         write(definition.tag == "clipPath" ? withPlainShapes(definition) : definition, {}, markup);
+        boxes_.resize(boxesBefore);  // They lie in the definitions, which are never cut.
         const size_t index = std::ranges::find(definitions_, markup) - definitions_.begin();
         if (index == definitions_.size()) definitions_.push_back(std::move(markup));
         return index;
@@ -143,6 +155,7 @@ private:
 
     ShapeBounds& shapes_;
     std::vector<std::string> definitions_;
+    ElementBoxes boxes_;
 };
 
 void collectShapes(const Element& group, const std::string& transform, std::vector<Element>& shapes) {

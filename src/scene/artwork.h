@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/geometry.h"
+#include "runtime/timeline.h"
 #include "scene/element.h"
 
 namespace chinup {
@@ -11,7 +12,8 @@ namespace chinup {
 /// Still elements as plain SVG that needs nothing else: no stylesheet, no other document.
 struct Artwork {
     std::string markup;
-    Box bounds;  ///< Generous: the renderer crops to the paint.
+    Box bounds;           ///< Generous: the renderer crops to the paint.
+    ElementBoxes pieces;  ///< Each element of the markup, by where it begins, with a generous box.
 };
 
 class ShapeBounds;

@@ -15,7 +15,8 @@ namespace chinup {
 class Shelf;
 class ShapeBounds;
 
-using DrawingMaker = std::function<std::shared_ptr<const Drawing>(std::string markup, Box bounds)>;
+using DrawingMaker =
+    std::function<std::shared_ptr<const Drawing>(std::string markup, Box bounds, ElementBoxes pieces)>;
 
 /// Turns content documents into timelines, as described in docs/content.md.
 ///

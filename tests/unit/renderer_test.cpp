@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "fixture.h"
+#include "render/image.h"
 
 namespace chinup {
 namespace {
@@ -134,6 +135,49 @@ TEST_F(RendererTest, WhatMayComeIsPreparedAheadAndLooksTheSame) {
         fresh.draw(*player);
         EXPECT_EQ(largestDifference(early.pixels, fresh.pixels), 0) << "frame " << frame;
     }
+}
+
+TEST_F(RendererTest, ALargeDrawingCutWhereTheContentSaysItsPartsPaintLooksAsOneMeasuredPieceByPiece) {
+    // A garden of many parts: strokes, turned and scaled groups, a clipped bed, a gradient and words.
+    std::string body = R"x(<defs><linearGradient id="sky" x2="0" y2="1"><stop stop-color="#7cf"/>
+                         <stop offset="1" stop-color="#efe"/></linearGradient>
+                         <clipPath id="bed"><circle cx="900" cy="500" r="120"/></clipPath></defs>
+                         <rect width="1280" height="720" fill="url(#sky)"/>)x";
+    for (int n = 0; n < 160; ++n)
+        body += "<g transform='translate(" + std::to_string(40 + n * 97 % 1200) + " " +
+                std::to_string(60 + n * 53 % 620) + ") rotate(" + std::to_string(n * 37 % 90) + ") scale(" +
+                std::to_string(0.6 + n % 5 * 0.2) +
+                ")'><path d='M-20 0q20-30 40 0t-40 0z' fill='#4a4' stroke='#262' stroke-width='" +
+                std::to_string(2 + n % 4) + "'/><circle cx='8' cy='-6' r='5' fill='#fc4'/></g>";
+    body += R"x(<g clip-path="url(#bed)"><rect x="700" y="300" width="500" height="500" fill="#c84"/></g>
+               <text x="60" y="690" font-size="40" fill="#222">The gardener's maze</text>)x";
+    write("garden.svg", "<g id='art'>" + body + "</g>");
+
+    std::string markup;
+    ElementBoxes boxes;
+    Box bounds;
+    Library garden(folder, folder, [&](std::string text, Box box, ElementBoxes parts) {
+        if (text.size() > markup.size()) markup = text, boxes = parts, bounds = box;
+        return makeSvgDrawing(std::move(text), box, std::move(parts));
+    });
+    garden.load("garden.svg#art");
+    ASSERT_GT(markup.size(), 16'000u);  // Large enough to be cut.
+    for (const auto& [begin, box] : boxes) ASSERT_EQ(markup.at(begin), '<');
+
+    // Twice the stage's size, so that it is painted in many bands that read only their pieces.
+    const Matrix twice = Matrix::scaling(2, 2);
+    const Box limit{-100, -100, 2700, 1600};
+    const SvgDrawing told(markup, bounds, boxes), measured(markup, bounds);
+    Image byContent, byMeasure;
+    SvgDrawing::rasterise({{&told, twice, &byContent}}, limit);
+    SvgDrawing::rasterise({{&measured, twice, &byMeasure}}, limit);
+    ASSERT_TRUE(byContent.surface && byMeasure.surface);
+    ASSERT_EQ(std::tie(byContent.left, byContent.top, byContent.width, byContent.height),
+              std::tie(byMeasure.left, byMeasure.top, byMeasure.width, byMeasure.height));
+    int differing = 0;
+    for (int y = 0; y < byContent.height; ++y)
+        differing += !std::equal(byContent.row(y), byContent.row(y) + byContent.width, byMeasure.row(y));
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
