@@ -21,7 +21,7 @@ constexpr uint32_t leastAlphaThatCounts = 16;
 /// A larger image is painted in bands. Each band reads the whole of a small drawing, but only the
 /// pieces of a large one that reach into it: reading is slow, and slower still on many threads at once.
 constexpr int pixelsPerBand = 400'000;
-constexpr int mostBands = 3;
+constexpr int mostBands = 6;
 constexpr int pixelsPerBandOfPieces = 150'000;
 constexpr int mostBandsOfPieces = 12;
 constexpr size_t leastMarkupToSplit = 16'000;
