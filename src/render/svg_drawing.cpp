@@ -385,6 +385,7 @@ bool SvgDrawing::paints(Point p) const {
 }
 
 std::shared_ptr<const Drawing> makeSvgDrawing(std::string markup, Box bounds, ElementBoxes boxes) {
+    if (markup.size() < leastMarkupToSplit) boxes = {};  // Never cut, so never needed.
     return std::make_shared<SvgDrawing>(std::move(markup), bounds, std::move(boxes));
 }
 
