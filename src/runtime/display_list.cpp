@@ -87,21 +87,26 @@ private:
 DisplayList::DisplayList(Instance& root, long now) { Collector(*this, now).add(root, {}); }
 
 std::shared_ptr<Instance> DisplayList::instanceAt(Point p) const {
+    const Sprite* sprite = spriteAt(p);
+    return sprite ? sprite->owner->shared_from_this() : nullptr;
+}
+
+const DisplayList::Sprite* DisplayList::spriteAt(Point p) const {
     const auto showsThrough = [&](std::optional<size_t> index) {
         for (; index; index = windows[*index].outer)
             if (!windows[*index].outline->contains(windows[*index].transform.inverse() * p)) return false;
         return true;
     };
-    if (!stageBox.contains(p)) return {};
+    if (!stageBox.contains(p)) return nullptr;
     for (const Sprite& sprite : sprites | std::views::reverse) {
         if (sprite.pointerThrough) continue;
         const Point local = sprite.transform.inverse() * p;
         const Node& node = *sprite.node;
         const bool hits = node.drawing ? node.drawing->paints(local)
                                        : node.hitBounds.contains(local) && node.hitArea->contains(local);
-        if (hits && showsThrough(sprite.window)) return sprite.owner->shared_from_this();
+        if (hits && showsThrough(sprite.window)) return &sprite;
     }
-    return {};
+    return nullptr;
 }
 
 Box DisplayList::reachOf(const Clip& clip) const {

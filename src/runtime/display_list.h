@@ -35,6 +35,8 @@ struct DisplayList {
     /// The innermost clip whose paint or hit area is topmost at that point.
     Clip clipAt(Point p) const { return Clip(instanceAt(p)); }
     std::shared_ptr<Instance> instanceAt(Point p) const;
+    /// The paint or hit area that takes the pointer at that point, if any.
+    const Sprite* spriteAt(Point p) const;
     /// A box around all that takes the pointer in a clip, on the stage.
     Box reachOf(const Clip& clip) const;
 

@@ -12,8 +12,8 @@ namespace chinup {
 /// Still elements as plain SVG that needs nothing else: no stylesheet, no other document.
 struct Artwork {
     std::string markup;
-    Box bounds;           ///< Generous: the renderer crops to the paint.
-    ElementBoxes pieces;  ///< Each element of the markup, by where it begins, with a generous box.
+    Box bounds;          ///< Generous: the renderer crops to the paint.
+    ElementBoxes boxes;  ///< Each element of the markup, by where it begins, with a generous box.
 };
 
 class ShapeBounds;

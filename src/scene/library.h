@@ -16,7 +16,7 @@ class Shelf;
 class ShapeBounds;
 
 using DrawingMaker =
-    std::function<std::shared_ptr<const Drawing>(std::string markup, Box bounds, ElementBoxes pieces)>;
+    std::function<std::shared_ptr<const Drawing>(std::string markup, Box bounds, ElementBoxes boxes)>;
 
 /// Turns content documents into timelines, as described in docs/content.md.
 ///

@@ -200,7 +200,7 @@ std::shared_ptr<const Drawing> TimelineBuilder::draw(std::span<const Element> el
     const Artwork artwork = writeArtwork(elements, context.paint, *library_.shapeBounds_);
     if (artwork.bounds.empty()) return nullptr;
     return shared(library_.drawings_, artwork.markup,
-                  [&] { return library_.makeDrawing_(artwork.markup, artwork.bounds, artwork.pieces); });
+                  [&] { return library_.makeDrawing_(artwork.markup, artwork.bounds, artwork.boxes); });
 }
 
 }  // namespace chinup

@@ -3,7 +3,6 @@
 // takes the tap, keeps the pointer for itself. What lies in front on purpose, a curtain or a lid, is a
 // clip of its own and is not listed, nor is paint that lets the pointer through.
 #include <cstdio>
-#include <ranges>
 #include <set>
 
 #include "playtest/interpreter.h"
@@ -31,22 +30,6 @@ std::string pathOf(Clip clip) {
         path = path.empty() ? step : step + "." + path;
     }
     return path;
-}
-
-/// The topmost sprite that takes the pointer at that point, as the game finds it.
-const DisplayList::Sprite* topmostAt(const DisplayList& list, Point p) {
-    for (const DisplayList::Sprite& sprite : list.sprites | std::views::reverse) {
-        if (sprite.pointerThrough) continue;
-        const Point local = sprite.transform.inverse() * p;
-        const Node& node = *sprite.node;
-        const bool hits = node.drawing ? node.drawing->paints(local)
-                                       : node.hitBounds.contains(local) && node.hitArea->contains(local);
-        bool inWindow = true;
-        for (auto index = sprite.window; index && inWindow; index = list.windows[*index].outer)
-            inWindow = list.windows[*index].outline->contains(list.windows[*index].transform.inverse() * p);
-        if (hits && inWindow) return &sprite;
-    }
-    return nullptr;
 }
 
 class Inspector {
@@ -80,7 +63,7 @@ private:
                 const Point p{x, y};
                 if (!area.node->hitArea->contains(area.transform.inverse() * p)) continue;
                 ++inside;
-                const DisplayList::Sprite* top = topmostAt(list, p);
+                const DisplayList::Sprite* top = list.spriteAt(p);
                 if (!top) continue;
                 const Clip over(top->owner->shared_from_this());
                 // Only the picture of the thing whose face it is: what lies in front of it on purpose,
