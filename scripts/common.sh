@@ -7,7 +7,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # Everything the project needs on Debian 12.
 game_packages=(
     g++ cmake ninja-build pkg-config
-    libsdl2-dev libsdl2-mixer-dev librsvg2-dev libcairo2-dev libpugixml-dev libgtest-dev
+    libsdl2-dev libsdl2-mixer-dev librsvg2-dev libcairo2-dev libpango1.0-dev libpugixml-dev libgtest-dev
     fonts-comic-neue csound sox
 )
 test_packages=(xvfb xdotool x11-apps imagemagick clang-format)

@@ -46,6 +46,13 @@ public:
         return true;
     }
 
+    /// Has the chore done on this thread, between two images.
+    void between(std::function<void()> chore) {
+        const std::lock_guard lock(mutex_);
+        chore_ = std::move(chore);
+        posted_.notify_one();
+    }
+
     void drop(Ahead& ahead) {
         const std::lock_guard lock(mutex_);
         if (ahead.state == Ahead::State::Waiting) ahead.state = Ahead::State::Dropped;
@@ -54,7 +61,14 @@ public:
 private:
     void work(std::stop_token stop) {
         std::unique_lock lock(mutex_);
-        while (posted_.wait(lock, stop, [&] { return !waiting_.empty(); })) {
+        while (posted_.wait(lock, stop, [&] { return !waiting_.empty() || chore_; })) {
+            if (chore_) {
+                const auto chore = std::exchange(chore_, nullptr);
+                lock.unlock();
+                chore();
+                lock.lock();
+                continue;
+            }
             const std::shared_ptr<Ahead> ahead = std::move(waiting_.front());
             waiting_.pop_front();
             if (ahead->state != Ahead::State::Waiting) continue;
@@ -72,6 +86,7 @@ private:
     std::condition_variable_any posted_;
     std::condition_variable done_;
     std::deque<std::shared_ptr<Ahead>> waiting_;
+    std::function<void()> chore_;
     std::jthread thread_;  // Last, so that it stops before the rest goes.
 };
 
@@ -122,6 +137,11 @@ void ImageCache::paintAhead(const std::shared_ptr<const Drawing>& drawing, const
     entry.lastUsed = frame_;
     entry.ahead = std::make_shared<Ahead>(Ahead{drawing, linear, limit, image});
     painterAhead().post(entry.ahead);
+}
+
+void ImageCache::forgetFonts() {
+    SvgDrawing::forgetFonts();
+    painterAhead().between(SvgDrawing::forgetFontsOfThisThread);
 }
 
 void ImageCache::dropUnused() {

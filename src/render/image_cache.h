@@ -25,6 +25,8 @@ public:
     /// whether any image was painted in this frame.
     bool endFrame(size_t budgetInPixels);
     void clear() { entries_.clear(); }
+    /// On every thread that paints, the one that paints ahead included.
+    void forgetFonts();
 
     struct Ahead;
 

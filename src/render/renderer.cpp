@@ -261,6 +261,8 @@ std::vector<PixelRect> Renderer::draw(const Player& player, const Canvas& canvas
     const bool everything = !state.valid || canvas != state.canvas;
     state.canvas = canvas;
     state.valid = true;
+    // The fonts of the last screen's words go with it; the new screen makes those that it needs.
+    if (newScreen) state.cache.forgetFonts();
 
     const Viewport viewport(canvas.width, canvas.height);
     std::vector<Stamp> stamps = stampsOf(player.displayList(), viewport, newScreen, state.cache);

@@ -1,6 +1,7 @@
 #include "render/svg_drawing.h"
 
 #include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -299,6 +300,10 @@ std::string SvgDrawing::markupFor(const Matrix& transform, const Box& box) const
     // The groups around each piece make all of them longer than the whole.
     return markup.size() < markup_.size() ? markup : markup_;
 }
+
+void SvgDrawing::forgetFontsOfThisThread() { pango_cairo_font_map_set_default(nullptr); }
+
+void SvgDrawing::forgetFonts() { onEachThread(forgetFontsOfThisThread); }
 
 void SvgDrawing::rasterise(const std::vector<Order>& orders, const Box& limit) {
     std::vector<int> bandCounts;

@@ -32,6 +32,11 @@ public:
     };
     /// Fills the orders side by side. Nothing beyond `limit` is painted.
     static void rasterise(const std::vector<Order>& orders, const Box& limit);
+    /// Each thread that lays out words keeps fonts of its own, one for every size and slant that it
+    /// has drawn, and over the screens of a game they come to megabytes on every thread. Those of the
+    /// threads that rasterise() uses go, and are made again when next wanted.
+    static void forgetFonts();
+    static void forgetFontsOfThisThread();
     /// Whether paintAlone() may paint it under that transform, on any thread, while rasterise() works
     /// on other orders: it is small, and never read in pieces.
     bool paintsAlone(const Matrix& transform, const Box& limit) const;

@@ -9,7 +9,7 @@
 namespace chinup {
 namespace {
 
-/// Each costs memory for its own fonts, and more than this gain little.
+/// Each keeps fonts of its own for the screen on show, and more than this gain little.
 constexpr unsigned mostThreads = 8;
 
 /// The threads last for the run, since setting up text on a new one is slow.
@@ -19,7 +19,17 @@ public:
         for (unsigned n = std::min(std::thread::hardware_concurrency(), mostThreads); n > 1; --n) {
             threads_.emplace_back([this](std::stop_token stop) {
                 std::unique_lock lock(mutex_);
-                while (posted_.wait(lock, stop, [&] { return next_ < count_; })) takeJobs(lock);
+                long round = 0;
+                while (posted_.wait(lock, stop, [&] { return next_ < count_ || round != rounds_; })) {
+                    if (round != rounds_) {
+                        round = rounds_;
+                        lock.unlock();
+                        (*chore_)();
+                        lock.lock();
+                        if (--unfinished_ == 0) finished_.notify_one();
+                    }
+                    takeJobs(lock);
+                }
             });
         }
     }
@@ -31,6 +41,18 @@ public:
         count_ = unfinished_ = count;
         posted_.notify_all();
         takeJobs(lock);
+        finished_.wait(lock, [&] { return unfinished_ == 0; });
+    }
+
+    void onEach(const std::function<void()>& chore) {
+        std::unique_lock lock(mutex_);
+        chore_ = &chore;
+        ++rounds_;
+        unfinished_ = threads_.size();
+        posted_.notify_all();
+        lock.unlock();
+        chore();
+        lock.lock();
         finished_.wait(lock, [&] { return unfinished_ == 0; });
     }
 
@@ -50,16 +72,24 @@ private:
     std::condition_variable finished_;
     const std::function<void(size_t)>* job_ = nullptr;
     size_t next_ = 0, count_ = 0, unfinished_ = 0;
+    const std::function<void()>* chore_ = nullptr;
+    long rounds_ = 0;
     std::vector<std::jthread> threads_;  // Last, so that they stop before the rest goes.
 };
+
+Workers& workers() {
+    static Workers workers;
+    return workers;
+}
 
 }  // namespace
 
 void inParallel(size_t count, const std::function<void(size_t)>& job) {
     if (count == 1) job(0);
     if (count <= 1) return;
-    static Workers workers;
-    workers.run(count, job);
+    workers().run(count, job);
 }
+
+void onEachThread(const std::function<void()>& chore) { workers().onEach(chore); }
 
 }  // namespace chinup

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <set>
 #include <thread>
 
 #include "fixture.h"
 #include "render/image.h"
+#include "render/workers.h"
 
 namespace chinup {
 namespace {
@@ -137,47 +139,91 @@ TEST_F(RendererTest, WhatMayComeIsPreparedAheadAndLooksTheSame) {
     }
 }
 
-TEST_F(RendererTest, ALargeDrawingCutWhereTheContentSaysItsPartsPaintLooksAsOneMeasuredPieceByPiece) {
-    // A garden of many parts: strokes, turned and scaled groups, a clipped bed, a gradient and words.
-    std::string body = R"x(<defs><linearGradient id="sky" x2="0" y2="1"><stop stop-color="#7cf"/>
-                         <stop offset="1" stop-color="#efe"/></linearGradient>
-                         <clipPath id="bed"><circle cx="900" cy="500" r="120"/></clipPath></defs>
-                         <rect width="1280" height="720" fill="url(#sky)"/>)x";
-    for (int n = 0; n < 160; ++n)
-        body += "<g transform='translate(" + std::to_string(40 + n * 97 % 1200) + " " +
-                std::to_string(60 + n * 53 % 620) + ") rotate(" + std::to_string(n * 37 % 90) + ") scale(" +
-                std::to_string(0.6 + n % 5 * 0.2) +
-                ")'><path d='M-20 0q20-30 40 0t-40 0z' fill='#4a4' stroke='#262' stroke-width='" +
-                std::to_string(2 + n % 4) + "'/><circle cx='8' cy='-6' r='5' fill='#fc4'/></g>";
-    body += R"x(<g clip-path="url(#bed)"><rect x="700" y="300" width="500" height="500" fill="#c84"/></g>
-               <text x="60" y="690" font-size="40" fill="#222">The gardener's maze</text>)x";
-    write("garden.svg", "<g id='art'>" + body + "</g>");
+/// A garden of many parts: strokes, turned and scaled groups, a clipped bed, a gradient and words.
+/// Large enough to be cut, and painted at twice the stage's size, in many bands on many threads.
+struct Garden {
+    explicit Garden(const std::filesystem::path& folder) {
+        std::string body = R"x(<defs><linearGradient id="sky" x2="0" y2="1"><stop stop-color="#7cf"/>
+                             <stop offset="1" stop-color="#efe"/></linearGradient>
+                             <clipPath id="bed"><circle cx="900" cy="500" r="120"/></clipPath></defs>
+                             <rect width="1280" height="720" fill="url(#sky)"/>)x";
+        for (int n = 0; n < 160; ++n)
+            body += "<g transform='translate(" + std::to_string(40 + n * 97 % 1200) + " " +
+                    std::to_string(60 + n * 53 % 620) + ") rotate(" + std::to_string(n * 37 % 90) +
+                    ") scale(" + std::to_string(0.6 + n % 5 * 0.2) +
+                    ")'><path d='M-20 0q20-30 40 0t-40 0z' fill='#4a4' stroke='#262' stroke-width='" +
+                    std::to_string(2 + n % 4) + "'/><circle cx='8' cy='-6' r='5' fill='#fc4'/></g>";
+        body += R"x(<g clip-path="url(#bed)"><rect x="700" y="300" width="500" height="500" fill="#c84"/></g>
+                   <text x="60" y="690" font-size="40" fill="#222">The gardener's maze</text>)x";
+        std::ofstream(folder / "garden.svg") << "<svg>\n<g id='art'>" << body << "</g></svg>";
+        Library garden(folder, folder, [&](std::string text, Box box, ElementBoxes parts) {
+            if (text.size() > markup.size()) markup = text, boxes = parts, bounds = box;
+            return makeSvgDrawing(std::move(text), box, std::move(parts));
+        });
+        garden.load("garden.svg#art");
+    }
+
+    Image paint(const SvgDrawing& drawing) const {
+        Image image;
+        SvgDrawing::rasterise({{&drawing, Matrix::scaling(2, 2), &image}}, {-100, -100, 2700, 1600});
+        return image;
+    }
 
     std::string markup;
     ElementBoxes boxes;
     Box bounds;
-    Library garden(folder, folder, [&](std::string text, Box box, ElementBoxes parts) {
-        if (text.size() > markup.size()) markup = text, boxes = parts, bounds = box;
-        return makeSvgDrawing(std::move(text), box, std::move(parts));
-    });
-    garden.load("garden.svg#art");
-    ASSERT_GT(markup.size(), 16'000u);  // Large enough to be cut.
-    for (const auto& [begin, box] : boxes) ASSERT_EQ(markup.at(begin), '<');
+};
 
-    // Twice the stage's size, so that it is painted in many bands that read only their pieces.
-    const Matrix twice = Matrix::scaling(2, 2);
-    const Box limit{-100, -100, 2700, 1600};
-    const SvgDrawing told(markup, bounds, boxes), measured(markup, bounds);
-    Image byContent, byMeasure;
-    SvgDrawing::rasterise({{&told, twice, &byContent}}, limit);
-    SvgDrawing::rasterise({{&measured, twice, &byMeasure}}, limit);
-    ASSERT_TRUE(byContent.surface && byMeasure.surface);
-    ASSERT_EQ(std::tie(byContent.left, byContent.top, byContent.width, byContent.height),
-              std::tie(byMeasure.left, byMeasure.top, byMeasure.width, byMeasure.height));
+int rowsThatDiffer(const Image& one, const Image& other) {
+    EXPECT_TRUE(one.surface && other.surface);
+    EXPECT_EQ(std::tie(one.left, one.top, one.width, one.height),
+              std::tie(other.left, other.top, other.width, other.height));
     int differing = 0;
-    for (int y = 0; y < byContent.height; ++y)
-        differing += !std::equal(byContent.row(y), byContent.row(y) + byContent.width, byMeasure.row(y));
-    EXPECT_EQ(differing, 0);
+    for (int y = 0; y < std::min(one.height, other.height); ++y)
+        differing += !std::equal(one.row(y), one.row(y) + std::min(one.width, other.width), other.row(y));
+    return differing;
+}
+
+TEST_F(RendererTest, ALargeDrawingCutWhereTheContentSaysItsPartsPaintLooksAsOneMeasuredPieceByPiece) {
+    const Garden garden(folder);
+    ASSERT_GT(garden.markup.size(), 16'000u);
+    for (const auto& [begin, box] : garden.boxes) ASSERT_EQ(garden.markup.at(begin), '<');
+    const SvgDrawing told(garden.markup, garden.bounds, garden.boxes), measured(garden.markup, garden.bounds);
+    EXPECT_EQ(rowsThatDiffer(garden.paint(told), garden.paint(measured)), 0);
+}
+
+TEST_F(RendererTest, WordsLookTheSameWhenEveryThreadHasLetGoOfItsFonts) {
+    const Garden garden(folder);
+    const SvgDrawing drawing(garden.markup, garden.bounds, garden.boxes);
+    const Image before = garden.paint(drawing);
+    SvgDrawing::forgetFonts();
+    EXPECT_EQ(rowsThatDiffer(before, garden.paint(drawing)), 0);
+}
+
+TEST(PaintingThreadsTest, AChoreForEveryThreadIsDoneOnceOnEachBeforeTheCallReturns) {
+    std::mutex mutex;
+    std::multiset<std::thread::id> doers;
+    const auto chore = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // So that none could take two.
+        const std::lock_guard lock(mutex);
+        doers.insert(std::this_thread::get_id());
+    };
+    std::set<std::thread::id> painters;
+    for (int round = 0; round < 3; ++round) {
+        doers.clear();
+        onEachThread(chore);
+        const std::set<std::thread::id> once(doers.begin(), doers.end());
+        EXPECT_EQ(once.size(), doers.size()) << "round " << round;
+        EXPECT_TRUE(once.contains(std::this_thread::get_id()));
+        // The threads that paint are the same ones.
+        inParallel(64, [&](size_t) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const std::lock_guard lock(mutex);
+            painters.insert(std::this_thread::get_id());
+        });
+        for (const std::thread::id painter : painters) EXPECT_TRUE(once.contains(painter));
+    }
+    EXPECT_GE(doers.size(), std::min(2u, std::thread::hardware_concurrency()));
 }
 
 }  // namespace
