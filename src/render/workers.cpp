@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace chinup {
@@ -17,20 +18,7 @@ class Workers {
 public:
     Workers() {
         for (unsigned n = std::min(std::thread::hardware_concurrency(), mostThreads); n > 1; --n) {
-            threads_.emplace_back([this](std::stop_token stop) {
-                std::unique_lock lock(mutex_);
-                long round = 0;
-                while (posted_.wait(lock, stop, [&] { return next_ < count_ || round != rounds_; })) {
-                    if (round != rounds_) {
-                        round = rounds_;
-                        lock.unlock();
-                        (*chore_)();
-                        lock.lock();
-                        if (--unfinished_ == 0) finished_.notify_one();
-                    }
-                    takeJobs(lock);
-                }
-            });
+            threads_.emplace_back([this](std::stop_token stop) { serve(stop); });
         }
     }
 
@@ -57,14 +45,28 @@ public:
     }
 
 private:
+    void serve(std::stop_token stop) {
+        std::unique_lock lock(mutex_);
+        long round = 0;  // Of chores, the last done here.
+        while (posted_.wait(lock, stop, [&] { return next_ < count_ || round != rounds_; })) {
+            if (std::exchange(round, rounds_) != rounds_) doUnlocked(lock, [&] { (*chore_)(); });
+            takeJobs(lock);
+        }
+    }
+
     void takeJobs(std::unique_lock<std::mutex>& lock) {
         while (next_ < count_) {
             const size_t index = next_++;
-            lock.unlock();
-            (*job_)(index);
-            lock.lock();
-            if (--unfinished_ == 0) finished_.notify_one();
+            doUnlocked(lock, [&] { (*job_)(index); });
         }
+    }
+
+    /// One of the unfinished pieces of work, while others take theirs.
+    void doUnlocked(std::unique_lock<std::mutex>& lock, const auto& work) {
+        lock.unlock();
+        work();
+        lock.lock();
+        if (--unfinished_ == 0) finished_.notify_one();
     }
 
     std::mutex mutex_;

@@ -204,7 +204,6 @@ TEST(PaintingThreadsTest, AChoreForEveryThreadIsDoneOnceOnEachBeforeTheCallRetur
     std::mutex mutex;
     std::multiset<std::thread::id> doers;
     const auto chore = [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // So that none could take two.
         const std::lock_guard lock(mutex);
         doers.insert(std::this_thread::get_id());
     };
