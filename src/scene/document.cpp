@@ -201,8 +201,15 @@ Shelf::Shelf(fs::path folder) : folder_(std::move(folder)) {
     readStyles(readFile(file), file, 0, styles_);
 }
 
+const fs::path& Shelf::locate(const fs::path& from, const std::string& written) const {
+    auto key = std::pair(from, written);
+    if (const auto found = located_.find(key); found != located_.end()) return found->second;
+    fs::path path = locateWithin(folder_, from, written);
+    return located_.emplace(std::move(key), std::move(path)).first->second;
+}
+
 std::shared_ptr<const Document> Shelf::open(const fs::path& from, const std::string& written) {
-    const fs::path file = locate(from, written);
+    const fs::path& file = locate(from, written);
     if (std::error_code ignored; !fs::is_regular_file(file, ignored))
         throw BadValue("missing document " + inQuotes(written));
     return open(file);

@@ -65,9 +65,7 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
     const Stylesheet& styles() const { return styles_; }
     /// What `written` names from the folder `from`, inside the content folder. Throws BadValue.
-    std::filesystem::path locate(const std::filesystem::path& from, const std::string& written) const {
-        return locateWithin(folder_, from, written);
-    }
+    const std::filesystem::path& locate(const std::filesystem::path& from, const std::string& written) const;
     /// The document that `written` names from the folder `from`. Throws BadValue if it is missing or
     /// outside the content folder, ContentError if it is faulty.
     std::shared_ptr<const Document> open(const std::filesystem::path& from, const std::string& written);
@@ -80,6 +78,9 @@ private:
     std::filesystem::path folder_;
     Stylesheet styles_;
     std::map<std::filesystem::path, std::weak_ptr<const Document>> open_;
+    /// Each name found inside the folder, by the folder it was written in. A new screen names hundreds,
+    /// and following every one through the links of the file system was a tenth of the work of reading it.
+    mutable std::map<std::pair<std::filesystem::path, std::string>, std::filesystem::path> located_;
     std::deque<std::shared_ptr<const Document>> recent_;  ///< The latest last.
 };
 
