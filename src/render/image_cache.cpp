@@ -150,7 +150,10 @@ void ImageCache::dropUnused() {
 
 bool ImageCache::endFrame(size_t budgetInPixels) {
     const long shown = frame_++;
-    if (std::exchange(new_, {}).empty()) return false;
+    if (std::exchange(new_, {}).empty()) {
+        SvgDrawing::letSparePixelsGo();
+        return false;
+    }
     std::erase_if(entries_, [](const auto& entry) { return entry.second.drawing.expired(); });
 
     std::multimap<long, Key, std::greater<>> newestFirst;
@@ -162,6 +165,7 @@ bool ImageCache::endFrame(size_t budgetInPixels) {
         pixels += static_cast<size_t>(entry.image->width) * entry.image->height;
         if (pixels > budgetInPixels && lastUsed != shown) entries_.erase(key);
     }
+    SvgDrawing::letSparePixelsGo();
     return true;
 }
 

@@ -33,13 +33,19 @@ Box boxOf(PixelRect r) { return {1.0 * r.x, 1.0 * r.y, 1.0 * r.x + r.width, 1.0 
 /// A kept image as it goes onto the canvas. Two equal stamps give the same pixels.
 struct Stamp {
     std::shared_ptr<const Image> image = {};
+    /// The same image, which another can be told from even once it is gone: the last frame's stamps
+    /// need not keep their images.
+    std::weak_ptr<const Image> seen = {};
     Matrix transform = {};  ///< From the image's pixels to the canvas's.
     double opacity = 1;
     std::vector<std::vector<std::vector<Point>>> windows = {};  ///< The contours of each, in pixels.
     Box reach = {};
 
     bool looksLike(const Stamp& other) const {
-        return image == other.image && transform == other.transform && opacity == other.opacity &&
+        const auto sameImage = [&] {
+            return !seen.owner_before(other.seen) && !other.seen.owner_before(seen);
+        };
+        return sameImage() && transform == other.transform && opacity == other.opacity &&
                windows == other.windows;
     }
 };
@@ -84,6 +90,7 @@ Stamp stampOf(const DisplayList& list, const DisplayList::Sprite& sprite, const 
 }
 
 void settle(Stamp& stamp) {
+    stamp.seen = stamp.image;
     const Image& image = *stamp.image;
     stamp.transform = stamp.transform * Matrix::translation(image.left, image.top);
     stamp.reach = stamp.reach.within(stamp.transform * boxOf({0, 0, image.width, image.height}).grown(1));
@@ -263,6 +270,9 @@ std::vector<PixelRect> Renderer::draw(const Player& player, const Canvas& canvas
     state.valid = true;
     // The fonts of the last screen's words go with it; the new screen makes those that it needs.
     if (newScreen) state.cache.forgetFonts();
+    // The last screen's images go before the new screen's are made, which can then use their pages.
+    if (newScreen)
+        for (Stamp& stamp : state.shown) stamp.image.reset();
 
     const Viewport viewport(canvas.width, canvas.height);
     std::vector<Stamp> stamps = stampsOf(player.displayList(), viewport, newScreen, state.cache);

@@ -3,9 +3,12 @@
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <mutex>
 #include <span>
 #include <sstream>
 #include <utility>
@@ -41,27 +44,73 @@ struct Mapping {
     size_t bytes;
 };
 
+/// The pages of the large images let go since the last frame ended, kept to be cleared and used again
+/// until this one ends. A new screen's first frame makes dozens of images just as the last screen's go, and
+/// making a page costs the system many times more than clearing one.
+class SparePixels {
+public:
+    /// Cleared pixels, or null if no spare run of pages is long enough.
+    void* take(size_t bytes) {
+        std::unique_lock lock(mutex_);
+        const auto found = spare_.lower_bound(bytes);
+        if (found == spare_.end()) return nullptr;
+        const auto [length, pixels] = *found;
+        spare_.erase(found);
+        // A run of pages can be let go of in parts, so the rest stays spare.
+        if (length > bytes) spare_.emplace(length - bytes, static_cast<char*>(pixels) + bytes);
+        lock.unlock();
+        std::memset(pixels, 0, bytes);
+        return pixels;
+    }
+
+    void give(void* pixels, size_t bytes) {
+        const std::lock_guard lock(mutex_);
+        spare_.emplace(bytes, pixels);
+    }
+
+    void letGo() {
+        std::multimap<size_t, void*> spare;
+        {
+            const std::lock_guard lock(mutex_);
+            spare.swap(spare_);
+        }
+        for (const auto& [bytes, pixels] : spare) munmap(pixels, bytes);
+    }
+
+private:
+    std::mutex mutex_;
+    std::multimap<size_t, void*> spare_;  ///< By length.
+};
+
+SparePixels& sparePixels() {
+    static auto* spare = new SparePixels;  // Never destroyed: images may outlive the statics.
+    return *spare;
+}
+
 /// A large image has its pages made at once. Were they made as first touched, each would cost a fault,
 /// and one read before it is written a second, that stalls every thread that paints.
 Surface blankSurface(int width, int height) {
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-    const size_t bytes = static_cast<size_t>(stride) * height;
+    static const auto pageSize = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const size_t bytes = (static_cast<size_t>(stride) * height + pageSize - 1) / pageSize * pageSize;
     if (stride <= 0 || bytes < leastBytesMappedAtOnce)
         return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-    void* pixels =
-        mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    void* pixels = sparePixels().take(bytes);
+    if (!pixels)
+        pixels =
+            mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (pixels == MAP_FAILED) return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     Surface surface(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
                                                         CAIRO_FORMAT_ARGB32, width, height, stride));
     static const cairo_user_data_key_t mappingKey{};
-    const auto unmap = [](void* data) {
+    const auto spare = [](void* data) {
         const auto* mapping = static_cast<Mapping*>(data);
-        munmap(mapping->pixels, mapping->bytes);
+        sparePixels().give(mapping->pixels, mapping->bytes);
         delete mapping;
     };
     auto* mapping = new Mapping{pixels, bytes};
-    if (cairo_surface_set_user_data(surface.get(), &mappingKey, mapping, unmap) != CAIRO_STATUS_SUCCESS) {
-        unmap(mapping);
+    if (cairo_surface_set_user_data(surface.get(), &mappingKey, mapping, spare) != CAIRO_STATUS_SUCCESS) {
+        spare(mapping);
         return {};
     }
     return surface;
@@ -304,6 +353,8 @@ std::string SvgDrawing::markupFor(const Matrix& transform, const Box& box) const
 void SvgDrawing::forgetFontsOfThisThread() { pango_cairo_font_map_set_default(nullptr); }
 
 void SvgDrawing::forgetFonts() { onEachThread(forgetFontsOfThisThread); }
+
+void SvgDrawing::letSparePixelsGo() { sparePixels().letGo(); }
 
 void SvgDrawing::rasterise(const std::vector<Order>& orders, const Box& limit) {
     std::vector<int> bandCounts;

@@ -37,6 +37,8 @@ public:
     /// threads that rasterise() uses go, and are made again when next wanted.
     static void forgetFonts();
     static void forgetFontsOfThisThread();
+    /// The pixels of large images are kept when the images go, for the next to use, until this is called.
+    static void letSparePixelsGo();
     /// Whether paintAlone() may paint it under that transform, on any thread, while rasterise() works
     /// on other orders: it is small, and never read in pieces.
     bool paintsAlone(const Matrix& transform, const Box& limit) const;

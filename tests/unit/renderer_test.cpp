@@ -184,6 +184,27 @@ int rowsThatDiffer(const Image& one, const Image& other) {
     return differing;
 }
 
+TEST_F(RendererTest, ANewScreenPaintedOnThePagesOfTheLastShowsNothingOfIt) {
+    // Each screen has a large picture; the second's is bare in most of its box, where the first's paint
+    // would show if the pages it leaves were not cleared.
+    load(R"(<rect t:on="1" x="100" y="100" width="900" height="500" fill="#f0f"/>
+            <g t:on="2">
+              <rect x="100" y="100" width="900" height="500" fill="none" stroke="#0a0" stroke-width="8"/>
+              <circle cx="550" cy="350" r="200" fill="#fc0" opacity=".5"/>
+            </g>)",
+         R"(t:frames="2" t:stop="all")")
+        .start();
+    Screen kept(1280, 720);
+    kept.draw(*player);
+    for (int frame : {2, 1, 2}) {
+        player->root().gotoAndStop(frame);
+        kept.draw(*player);
+        Screen fresh(kept.width, kept.height);
+        fresh.draw(*player);
+        EXPECT_EQ(largestDifference(kept.pixels, fresh.pixels), 0) << "frame " << frame;
+    }
+}
+
 TEST_F(RendererTest, ALargeDrawingCutWhereTheContentSaysItsPartsPaintLooksAsOneMeasuredPieceByPiece) {
     const Garden garden(folder);
     ASSERT_GT(garden.markup.size(), 16'000u);
