@@ -140,22 +140,26 @@ TEST_F(RendererTest, WhatMayComeIsPreparedAheadAndLooksTheSame) {
 }
 
 /// A garden of many parts: strokes, turned and scaled groups, a clipped bed, a gradient and words.
-/// Large enough to be cut, and painted at twice the stage's size, in many bands on many threads.
+std::string gardenArt() {
+    std::string body = R"x(<defs><linearGradient id="sky" x2="0" y2="1"><stop stop-color="#7cf"/>
+                         <stop offset="1" stop-color="#efe"/></linearGradient>
+                         <clipPath id="bed"><circle cx="900" cy="500" r="120"/></clipPath></defs>
+                         <rect width="1280" height="720" fill="url(#sky)"/>)x";
+    for (int n = 0; n < 160; ++n)
+        body += "<g transform='translate(" + std::to_string(40 + n * 97 % 1200) + " " +
+                std::to_string(60 + n * 53 % 620) + ") rotate(" + std::to_string(n * 37 % 90) + ") scale(" +
+                std::to_string(0.6 + n % 5 * 0.2) +
+                ")'><path d='M-20 0q20-30 40 0t-40 0z' fill='#4a4' stroke='#262' stroke-width='" +
+                std::to_string(2 + n % 4) + "'/><circle cx='8' cy='-6' r='5' fill='#fc4'/></g>";
+    body += R"x(<g clip-path="url(#bed)"><rect x="700" y="300" width="500" height="500" fill="#c84"/></g>
+               <text x="60" y="690" font-size="40" fill="#222">The gardener's maze</text>)x";
+    return "<g id='art'>" + body + "</g>";
+}
+
+/// The garden's drawing as the library makes it from `garden.svg`: large enough to be cut, and painted
+/// at twice the stage's size, in many bands on many threads.
 struct Garden {
     explicit Garden(const std::filesystem::path& folder) {
-        std::string body = R"x(<defs><linearGradient id="sky" x2="0" y2="1"><stop stop-color="#7cf"/>
-                             <stop offset="1" stop-color="#efe"/></linearGradient>
-                             <clipPath id="bed"><circle cx="900" cy="500" r="120"/></clipPath></defs>
-                             <rect width="1280" height="720" fill="url(#sky)"/>)x";
-        for (int n = 0; n < 160; ++n)
-            body += "<g transform='translate(" + std::to_string(40 + n * 97 % 1200) + " " +
-                    std::to_string(60 + n * 53 % 620) + ") rotate(" + std::to_string(n * 37 % 90) +
-                    ") scale(" + std::to_string(0.6 + n % 5 * 0.2) +
-                    ")'><path d='M-20 0q20-30 40 0t-40 0z' fill='#4a4' stroke='#262' stroke-width='" +
-                    std::to_string(2 + n % 4) + "'/><circle cx='8' cy='-6' r='5' fill='#fc4'/></g>";
-        body += R"x(<g clip-path="url(#bed)"><rect x="700" y="300" width="500" height="500" fill="#c84"/></g>
-                   <text x="60" y="690" font-size="40" fill="#222">The gardener's maze</text>)x";
-        std::ofstream(folder / "garden.svg") << "<svg>\n<g id='art'>" << body << "</g></svg>";
         Library garden(folder, folder, [&](std::string text, Box box, ElementBoxes parts) {
             if (text.size() > markup.size()) markup = text, boxes = parts, bounds = box;
             return makeSvgDrawing(std::move(text), box, std::move(parts));
@@ -206,6 +210,7 @@ TEST_F(RendererTest, ANewScreenPaintedOnThePagesOfTheLastShowsNothingOfIt) {
 }
 
 TEST_F(RendererTest, ALargeDrawingCutWhereTheContentSaysItsPartsPaintLooksAsOneMeasuredPieceByPiece) {
+    write("garden.svg", gardenArt());
     const Garden garden(folder);
     ASSERT_GT(garden.markup.size(), 16'000u);
     for (const auto& [begin, box] : garden.boxes) ASSERT_EQ(garden.markup.at(begin), '<');
@@ -214,6 +219,7 @@ TEST_F(RendererTest, ALargeDrawingCutWhereTheContentSaysItsPartsPaintLooksAsOneM
 }
 
 TEST_F(RendererTest, WordsLookTheSameWhenEveryThreadHasLetGoOfItsFonts) {
+    write("garden.svg", gardenArt());
     const Garden garden(folder);
     const SvgDrawing drawing(garden.markup, garden.bounds, garden.boxes);
     const Image before = garden.paint(drawing);
