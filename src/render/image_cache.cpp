@@ -150,10 +150,13 @@ void ImageCache::dropUnused() {
 
 bool ImageCache::endFrame(size_t budgetInPixels) {
     const long shown = frame_++;
-    if (std::exchange(new_, {}).empty()) {
-        SvgDrawing::letSparePixelsGo();
-        return false;
-    }
+    const bool painted = !std::exchange(new_, {}).empty();
+    if (painted) keepWithin(budgetInPixels, shown);
+    SvgDrawing::letSparePixelsGo();
+    return painted;
+}
+
+void ImageCache::keepWithin(size_t budgetInPixels, long shown) {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.drawing.expired(); });
 
     std::multimap<long, Key, std::greater<>> newestFirst;
@@ -165,8 +168,6 @@ bool ImageCache::endFrame(size_t budgetInPixels) {
         pixels += static_cast<size_t>(entry.image->width) * entry.image->height;
         if (pixels > budgetInPixels && lastUsed != shown) entries_.erase(key);
     }
-    SvgDrawing::letSparePixelsGo();
-    return true;
 }
 
 }  // namespace chinup

@@ -43,6 +43,9 @@ private:
     };
 
     static Key keyOf(const std::shared_ptr<const Drawing>& drawing, const Matrix& linear);
+    /// Drops the images of drawings that are gone, then the longest unused beyond the budget, but none
+    /// that the frame `shown` used.
+    void keepWithin(size_t budgetInPixels, long shown);
 
     std::map<Key, Entry> entries_;
     long frame_ = 0;
